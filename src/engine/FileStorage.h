@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/IStorage.h"
+
+// The data folder on a real file system. Writes go through a temporary file in the same folder
+// that is synced and renamed over the target, and the folder is synced after the rename, so a
+// crash or a full disk never leaves a half-written file behind.
+class FileStorage final : public IStorage {
+public:
+    // The folder is created on first write when it does not exist.
+    explicit FileStorage(std::string folder);
+
+    // Where the game keeps its data when no folder is given: $XDG_DATA_HOME/quillbrook or
+    // ~/.local/share/quillbrook.
+    static std::string DefaultFolder();
+
+    std::string Folder() const override { return _folder; }
+    std::optional<std::string> Read(const std::string& name, std::size_t maxBytes) const override;
+    bool Write(const std::string& name, const std::string& content) override;
+    bool Exists(const std::string& name) const override;
+    bool Delete(const std::string& name) override;
+    bool Rename(const std::string& from, const std::string& to) override;
+    bool Copy(const std::string& from, const std::string& to) override;
+
+private:
+    std::string PathOf(const std::string& name) const;
+    bool EnsureFolder() const;
+    void SyncFolder() const;
+
+    std::string _folder;
+};

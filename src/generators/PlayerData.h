@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/Picture.h"
+
+#include <string>
+#include <vector>
+
+// The player's level and experience, with the per-level tables of thresholds and texts.
+struct PlayerData {
+    int Level = 0;
+    double Exp = 0.0;
+    std::vector<double> LevelUpTresholds;
+    std::vector<double> LevelUpReward;
+    std::vector<std::string> LevelUpTexts;
+    std::vector<Picture> LevelUpImage;
+    std::vector<std::string> NextGoalText;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Picture.h"
+#include "generators/UpgradableType.h"
+
+#include <string>
+#include <vector>
+
+// What makes a thing upgradable: levels bought with resources and tiers reached through timed
+// upgrades once enough levels are bought. Configuration and live state side by side; the
+// catalogue holds the one instance the whole game shares.
+struct UpgradableData {
+    virtual ~UpgradableData() = default;
+
+    UpgradableType Type = UpgradableType::Generator;
+    int ID = 0;
+    std::string Name;
+    std::string Description;
+    Picture UpgradableImage;
+    int CurrentLevel = 0;
+    int CurrentTier = 0;
+    bool SameLevelsForEachTier = false;
+    std::vector<int> LevelsForTier;
+    int TicksForTierUpgrade = 0;
+    std::vector<double> BaseUpgradeCosts;
+    float CostMultipler = 1.0f;
+    double ExpPerTier = 0.0;
+    std::vector<Picture> ObjectModels;
+    int CurrentUpgradeTicks = 0;
+    bool BeingUpgraded = false;
+    bool Unlocked = false;
+    int UnlockedOnLevel = 0;
+
+    // The price of the next level, one entry per entry of BaseUpgradeCosts.
+    std::vector<double> UpgradeCost() const;
+    double UpgradeResourceCost(int resourceId) const;
+    int UpgradeTickRequired() const { return TicksForTierUpgrade * (CurrentTier + 1); }
+    int LevelsForPreviousTier() const;
+    int LevelsToNextTier() const;
+    int ProgressToNextTier() const;
+    // Whether the next timed tier upgrade may start.
+    bool CanBeUpgraded() const;
+
+protected:
+    // The level-cost growth, CostMultipler to the power of the level, in single precision.
+    double CostGrowth() const;
+};
