@@ -1,0 +1,13 @@
+#pragma once
+
+// What a rewarded video grants.
+enum class VideoRewardType : int {
+    GeneratorSpeedup = 0,
+    ExtraGems = 1,
+    ExtraChest = 2,
+    LevelUpReward = 3,
+    AchivementVideo = 4,
+    ExtraTime = 5,
+    HeroSpeedup = 6,
+    ExtraHeroRewards = 7,
+};
