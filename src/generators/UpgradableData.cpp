@@ -20,15 +20,23 @@ double UpgradableData::UpgradeResourceCost(int resourceId) const {
     return BaseUpgradeCosts[resourceId] * CostGrowth();
 }
 
+bool UpgradableData::HasThresholdFor(int tier) const {
+    return tier >= 0 && static_cast<std::size_t>(tier) < LevelsForTier.size();
+}
+
 int UpgradableData::LevelsForPreviousTier() const {
-    return CurrentTier < 1 ? 0 : LevelsForTier[CurrentTier - 1];
+    if (CurrentTier < 1) {
+        return 0;
+    }
+    // A tier past the table (loaded from an older, longer catalogue) counts from the last threshold.
+    return HasThresholdFor(CurrentTier - 1) ? LevelsForTier[CurrentTier - 1] : LevelsForTier.back();
 }
 
 int UpgradableData::LevelsToNextTier() const {
     if (SameLevelsForEachTier) {
         return LevelsForTier[0];
     }
-    return LevelsForTier[CurrentTier] - LevelsForPreviousTier();
+    return HasThresholdFor(CurrentTier) ? LevelsForTier[CurrentTier] - LevelsForPreviousTier() : 0;
 }
 
 int UpgradableData::ProgressToNextTier() const {
@@ -42,5 +50,6 @@ bool UpgradableData::CanBeUpgraded() const {
     if (SameLevelsForEachTier && !BeingUpgraded) {
         return CurrentLevel / LevelsToNextTier() >= CurrentTier;
     }
-    return CurrentLevel >= LevelsForTier[CurrentTier];
+    // The last threshold is the last tier: there is nothing further to upgrade to.
+    return HasThresholdFor(CurrentTier) && CurrentLevel >= LevelsForTier[CurrentTier];
 }

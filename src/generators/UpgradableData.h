@@ -42,6 +42,8 @@ struct UpgradableData {
     bool CanBeUpgraded() const;
 
 protected:
+    // Whether LevelsForTier has an entry for that tier.
+    bool HasThresholdFor(int tier) const;
     // The level-cost growth, CostMultipler to the power of the level, in single precision.
     double CostGrowth() const;
 };

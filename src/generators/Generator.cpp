@@ -1,0 +1,129 @@
+#include "generators/Generator.h"
+
+#include "core/TickManager.h"
+#include "generators/GeneratorsManager.h"
+#include "generators/UpgradesManager.h"
+
+#include <cmath>
+
+void Generator::Init(GeneratorsManager& manager, GeneratorData& data, UpgradesManager& upgradesManager) {
+    _manager = &manager;
+    _data = &data;
+    _upgradesManager = &upgradesManager;
+    _generatorID = data.ID;
+}
+
+void Generator::Awake() {
+    if (TickManager::Instance != nullptr) {
+        _tickSubscription = TickManager::Instance->OnTick.Subscribe([this] { HandleTick(); });
+    }
+}
+
+void Generator::OnDestroy() {
+    if (TickManager::Instance != nullptr && _tickSubscription != 0) {
+        TickManager::Instance->OnTick.Unsubscribe(_tickSubscription);
+    }
+}
+
+void Generator::HandleTick() {
+    if (_data->Active && _data->ReceiveTicks) {
+        _data->CurrentGenerateTicks += 1;
+        CheckGeneration();
+    }
+    if (_data->BeingUpgraded && _data->ReceiveTicks) {
+        _data->CurrentUpgradeTicks += 1;
+        CheckUpgrade();
+    }
+}
+
+void Generator::AddTicks(int amount, bool onlyToGenerate) {
+    if (_data->Active) {
+        _data->CurrentGenerateTicks += amount;
+    }
+    CheckGeneration();
+    if (!onlyToGenerate && _data->BeingUpgraded) {
+        _data->CurrentUpgradeTicks += amount;
+        CheckUpgrade();
+    }
+}
+
+void Generator::Clicked() {
+    if (_data->BeingUpgraded) {
+        _data->CurrentUpgradeTicks += _data->TicksPerClick;
+        CheckUpgrade();
+        return;
+    }
+    if (_data->Active) {
+        _data->CurrentGenerateTicks += _data->TicksPerClick;
+    }
+    CheckGeneration();
+}
+
+void Generator::CollectResource() {
+    for (std::size_t r = 0; r < _data->BaseResourceGeneration.size(); ++r) {
+        _manager->AddResource(static_cast<int>(r), _data->StoredResources[r]);
+        _data->StoredResources[r] = 0.0;
+    }
+}
+
+double Generator::OutputPerGeneration(int resourceId, int level) const {
+    const float growth = powf(_data->ResourceGenerationMultipler[resourceId], static_cast<float>(level));
+    const float modifier = _upgradesManager->ModifierForType(UpgradeType::GenerateAmount) + 1.0f;
+    return _data->BaseResourceGeneration[resourceId] * _data->CurrentTier * static_cast<double>(growth) *
+           static_cast<double>(modifier);
+}
+
+double Generator::ResourcePerSecond(int resourceId) const {
+    if (_data->CurrentLevel <= 0) {
+        return 0.0;
+    }
+    return ResourcePerSecond(resourceId, _data->CurrentLevel);
+}
+
+double Generator::ResourcePerSecond(int resourceId, int forLevel) const {
+    const float secondsPerGeneration =
+        TickManager::TickTime * static_cast<float>(_data->TicksRequiredToGenerate);
+    return OutputPerGeneration(resourceId, forLevel) / static_cast<double>(secondsPerGeneration);
+}
+
+void Generator::CheckGeneration() {
+    const int required = _data->TicksRequiredToGenerate;
+    if (_data->CurrentGenerateTicks < required) {
+        return;
+    }
+    if (_data->AllowMultipleGeneratePerTick) {
+        const int times = _data->CurrentGenerateTicks / required;
+        Generate(times);
+        _data->CurrentGenerateTicks -= times * required;
+    } else {
+        Generate(1);
+        _data->CurrentGenerateTicks = 0;
+    }
+}
+
+void Generator::Generate(int times) {
+    const int level = _data->CurrentLevel;
+    for (std::size_t r = 0; r < _data->BaseResourceGeneration.size(); ++r) {
+        const int resourceId = static_cast<int>(r);
+        const double output = level <= 0 ? 0.0 : OutputPerGeneration(resourceId, level);
+        if (_data->StoreGeneratedAmount) {
+            _data->StoredResources[r] += output * times;
+        } else {
+            _manager->AddResource(resourceId, output * times);
+        }
+    }
+    _manager->GeneratorGenerated(_generatorID);
+}
+
+void Generator::CheckUpgrade() {
+    if (_data->CurrentUpgradeTicks < _data->UpgradeTickRequired()) {
+        return;
+    }
+    _data->BeingUpgraded = false;
+    _data->CurrentUpgradeTicks = 0;
+    if (_data->CurrentLevel == 0) {
+        _manager->GainFirstLevel(_generatorID);
+    }
+    _data->Active = true;
+    _data->CurrentTier += 1;
+}

@@ -1,0 +1,182 @@
+#include "generators/GeneratorsManager.h"
+
+#include "core/EconomyManager.h"
+#include "core/TickManager.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "generators/Generator.h"
+#include "generators/PlayerManager.h"
+#include "generators/UpgradesManager.h"
+
+#include <string>
+
+void GeneratorsManager::Init(std::vector<GeneratorData>& data, int ticksAway, EconomyManager& economyManager,
+                             PlayerManager& playerManager, UpgradesManager& upgradesManager) {
+    _economyManger = &economyManager;
+    _playerManager = &playerManager;
+    _upgradesManager = &upgradesManager;
+    GeneratorsData = &data;
+    _playerManager->OnLeveledUp.Subscribe([this](int) { CheckUnlocks(); });
+    generators.clear();
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        GameObject& object = world().CreateGameObject("Generator " + std::to_string(i), &gameObject());
+        Generator& generator = object.AddComponent<Generator>();
+        generator.Init(*this, data[i], upgradesManager);
+        generators.push_back(&generator);
+    }
+    CalculateTicksAway(ticksAway);
+}
+
+void GeneratorsManager::CalculateTicksAway(int ticksAway) {
+    if (ticksAway <= 0) {
+        return;
+    }
+    const float modifier = _upgradesManager->ModifierForType(UpgradeType::OfflineTime);
+    const float tickTime = TickManager::TickTime;
+    const float cap = 86400.0f / tickTime + (modifier * 60.0f) / tickTime;
+    const int amount = cap < static_cast<float>(ticksAway) ? static_cast<int>(cap) : ticksAway;
+    AddTicksToAllGenerators(amount, false);
+}
+
+GeneratorData* GeneratorsManager::GetGeneratorData(int id) const {
+    for (auto& record : *GeneratorsData) {
+        if (record.ID == id) {
+            return &record;
+        }
+    }
+    return nullptr;
+}
+
+Generator* GeneratorsManager::GetGenerator(int id) const {
+    for (Generator* generator : generators) {
+        if (generator->GeneratorID() == id) {
+            return generator;
+        }
+    }
+    return nullptr;
+}
+
+bool GeneratorsManager::CanBuyLevel(int id) const {
+    return _economyManger->CanSpendResources(GetGeneratorData(id)->UpgradeCost());
+}
+
+double GeneratorsManager::GetExpPerUpgrade(int id) const {
+    (void)id;
+    return 1.0;
+}
+
+double GeneratorsManager::ResourcePerSecondForLevel(int id, int resourceId, int level) const {
+    return GetGenerator(id)->ResourcePerSecond(resourceId, level);
+}
+
+double GeneratorsManager::ResourcePerSecondFromRunningGenerators(int resourceId) const {
+    double total = 0.0;
+    for (const Generator* generator : generators) {
+        // A generator that does not produce this resource adds nothing.
+        if (static_cast<std::size_t>(resourceId) < generator->Data().BaseResourceGeneration.size()) {
+            total += generator->ResourcePerSecond(resourceId);
+        }
+    }
+    return total;
+}
+
+float GeneratorsManager::GetUpgradeProgress(int id) const {
+    const GeneratorData* record = GetGeneratorData(id);
+    return static_cast<float>(record->CurrentUpgradeTicks) /
+           static_cast<float>(record->UpgradeTickRequired());
+}
+
+int GeneratorsManager::GetUpgradeTicksLeft(int id) const {
+    const GeneratorData* record = GetGeneratorData(id);
+    return record->UpgradeTickRequired() - record->CurrentUpgradeTicks;
+}
+
+float GeneratorsManager::GetUpgradeTimeLeft(int id) const {
+    return TickManager::TickTime * static_cast<float>(GetUpgradeTicksLeft(id));
+}
+
+std::vector<int> GeneratorsManager::UnlockedGenerators() const {
+    std::vector<int> ids;
+    for (const auto& record : *GeneratorsData) {
+        if (record.Unlocked) {
+            ids.push_back(record.ID);
+        }
+    }
+    return ids;
+}
+
+void GeneratorsManager::Tapped(int id) {
+    GetGenerator(id)->Clicked();
+}
+
+void GeneratorsManager::AddTicks(int id, int amount) {
+    GetGenerator(id)->AddTicks(amount, false);
+}
+
+void GeneratorsManager::AddTicksToAllGenerators(int amount, bool onlyToGenerate) {
+    for (Generator* generator : generators) {
+        generator->AddTicks(amount, onlyToGenerate);
+    }
+}
+
+void GeneratorsManager::AddResource(int resourceId, double amount) {
+    _economyManger->AddResource(resourceId, amount);
+}
+
+void GeneratorsManager::GeneratorGenerated(int id) {
+    if (OnGenerated.HasSubscribers()) {
+        OnGenerated.Raise(id);
+    }
+}
+
+void GeneratorsManager::CollectFromGenerator(int id) {
+    GetGenerator(id)->CollectResource();
+}
+
+void GeneratorsManager::CollectAllGenerators() {
+    for (Generator* generator : generators) {
+        generator->CollectResource();
+    }
+}
+
+void GeneratorsManager::LevelUp(int id) {
+    if (!CanBuyLevel(id)) {
+        return;
+    }
+    _economyManger->SpendResources(GetGeneratorData(id)->UpgradeCost());
+    if (OnLevelUp.HasSubscribers()) {
+        OnLevelUp.Raise(id);
+    }
+    _playerManager->AddExperience(1.0);
+    GetGenerator(id)->LeveledUp();
+}
+
+void GeneratorsManager::GainFirstLevel(int id) {
+    if (OnLevelUp.HasSubscribers()) {
+        OnLevelUp.Raise(id);
+    }
+    GetGenerator(id)->LeveledUp();
+}
+
+void GeneratorsManager::AddLevels(int id, int amount) {
+    for (int i = 0; i < amount; ++i) {
+        GetGenerator(id)->LeveledUp();
+    }
+}
+
+void GeneratorsManager::UpgradeGenerator(int id) {
+    if (CanBeUpgraded(id)) {
+        GetGenerator(id)->StartUpgrading();
+    }
+}
+
+void GeneratorsManager::CheckUnlocks() {
+    for (auto& record : *GeneratorsData) {
+        if (_playerManager->GetLevel() >= record.UnlockedOnLevel && !record.Unlocked) {
+            record.Unlocked = true;
+            if (OnUnlocked.HasSubscribers()) {
+                OnUnlocked.Raise(record.ID);
+            }
+        }
+    }
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Picture.h"
+#include "generators/GeneratorData.h"
+
+#include <string>
+#include <vector>
+
+class EconomyManager;
+class Generator;
+class PlayerManager;
+class UpgradesManager;
+
+// Owns every generator: creates one per record at start-up, hands out the ticks spent away, and
+// carries the rules around them (buying levels, tier upgrades, granted levels and ticks,
+// unlocking by player level, collecting stores). Ids are the records' IDs.
+class GeneratorsManager : public Component {
+public:
+    void Init(std::vector<GeneratorData>& data, int ticksAway, EconomyManager& economyManager,
+              PlayerManager& playerManager, UpgradesManager& upgradesManager);
+
+    GeneratorData* GetGeneratorData(int id) const;
+    Generator* GetGenerator(int id) const;
+    bool IsUnlocked(int id) const { return GetGeneratorData(id)->Unlocked; }
+    bool IsBeingUpgraded(int id) const { return GetGeneratorData(id)->BeingUpgraded; }
+    int GetLevel(int id) const { return GetGeneratorData(id)->CurrentLevel; }
+    int GetTier(int id) const { return GetGeneratorData(id)->CurrentTier; }
+    bool CanBeUpgraded(int id) const { return GetGeneratorData(id)->CanBeUpgraded(); }
+    int GetProgressToNextTier(int id) const { return GetGeneratorData(id)->ProgressToNextTier(); }
+    int GetLevelsToNextTier(int id) const { return GetGeneratorData(id)->LevelsToNextTier(); }
+    const std::string& GetName(int id) const { return GetGeneratorData(id)->Name; }
+    const Picture& GeneratorImage(int id) const { return GetGeneratorData(id)->UpgradableImage; }
+    double GetResourceStorage(int id, int resourceId, int forLevel) const {
+        return GetGeneratorData(id)->StorageForLevel(resourceId, forLevel);
+    }
+    double GetLevelUpResourceCost(int id, int resourceId) const {
+        return GetGeneratorData(id)->UpgradeResourceCost(resourceId);
+    }
+    bool CanBuyLevel(int id) const;
+    double GetExpPerUpgrade(int id) const;
+    double ResourcePerSecondForLevel(int id, int resourceId, int level) const;
+    double ResourcePerSecondFromRunningGenerators(int resourceId) const;
+    float GetUpgradeProgress(int id) const;
+    int GetUpgradeTicksLeft(int id) const;
+    float GetUpgradeTimeLeft(int id) const;
+    std::vector<int> UnlockedGenerators() const;
+    const std::vector<Generator*>& Generators() const { return generators; }
+
+    void Tapped(int id);
+    void AddTicks(int id, int amount);
+    void AddTicksToAllGenerators(int amount, bool onlyToGenerate);
+    void AddResource(int resourceId, double amount);
+    void GeneratorGenerated(int id);
+    void CollectFromGenerator(int id);
+    void CollectAllGenerators();
+    // Buys one level at the current price; the player gains one experience point.
+    void LevelUp(int id);
+    // The level that finishing construction grants.
+    void GainFirstLevel(int id);
+    void AddLevels(int id, int amount);
+    // Starts the timed tier upgrade when the generator has the levels for it.
+    void UpgradeGenerator(int id);
+
+    Event<int> OnGenerated;
+    Event<int> OnLevelUp;
+    Event<int> OnUnlocked;
+
+private:
+    void CalculateTicksAway(int ticksAway);
+    void CheckUnlocks();
+
+    PlayerManager* _playerManager = nullptr;
+    EconomyManager* _economyManger = nullptr;
+    UpgradesManager* _upgradesManager = nullptr;
+    std::vector<GeneratorData>* GeneratorsData = nullptr;
+    std::vector<Generator*> generators;
+};
