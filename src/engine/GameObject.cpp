@@ -27,6 +27,7 @@ void GameObject::RefreshActivity(bool wasActive) {
     if (wasActive == isActive) {
         return;
     }
+    _world.MarkTreeChanged();
     if (isActive) {
         for (std::size_t i = 0; i < _components.size(); ++i) {
             Component* component = _components[i].get();
@@ -88,6 +89,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->_gameObject = this;
     Component* added = component.get();
     _components.push_back(std::move(component));
+    _world.MarkTreeChanged();
     if (ActiveInHierarchy()) {
         added->_awoken = true;
         added->Awake();

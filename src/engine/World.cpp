@@ -17,6 +17,7 @@ World::~World() {
 GameObject& World::CreateGameObject(std::string name, GameObject* parent) {
     _objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *_objects.back();
+    MarkTreeChanged();
     if (parent != nullptr) {
         object.SetParent(parent);
     }
@@ -47,6 +48,7 @@ void World::Destroy(GameObject& object) {
         object._parent = nullptr;
     }
     _hasDestroyed = true;
+    MarkTreeChanged();
     if (!_inFrame) {
         CollectDestroyed();
     }
@@ -96,9 +98,13 @@ void World::FlushSceneLoads() {
     }
 }
 
-std::vector<Component*> World::ActiveComponents() const {
-    std::vector<Component*> components;
-    components.reserve(_objects.size());
+const std::vector<Component*>& World::ActiveComponents() {
+    if (!_treeChanged) {
+        return _activeComponents;
+    }
+    _treeChanged = false;
+    auto& components = _activeComponents;
+    components.clear();
     for (const auto& object : _objects) {
         if (object->_destroyed || !object->ActiveInHierarchy()) {
             continue;
@@ -115,7 +121,9 @@ std::vector<Component*> World::ActiveComponents() const {
 void World::Step(float deltaTime) {
     FlushSceneLoads();
     _inFrame = true;
-    const auto components = ActiveComponents();
+    // A copy: components added or removed during this frame change the cached list.
+    _frameComponents = ActiveComponents();
+    const auto& components = _frameComponents;
     for (Component* component : components) {
         if (!component->_started && component->_enabled) {
             component->_started = true;
@@ -136,8 +144,9 @@ void World::Step(float deltaTime) {
 }
 
 void World::SetApplicationFocus(bool hasFocus) {
-    for (Component* component : ActiveComponents()) {
-        if (component->_enabled) {
+    const std::vector<Component*> components = ActiveComponents();
+    for (Component* component : components) {
+        if (component->_enabled && !component->_gameObject->_destroyed) {
             component->OnApplicationFocus(hasFocus);
         }
     }

@@ -75,7 +75,9 @@ private:
         std::function<void()> action;
     };
 
-    std::vector<Component*> ActiveComponents() const;
+    // The enabled components of active objects, rebuilt only after the tree changed.
+    const std::vector<Component*>& ActiveComponents();
+    void MarkTreeChanged() { _treeChanged = true; }
     void CancelWaitsOfObject(const GameObject& object);
     void RunDueWaits();
     void DestroyNow(GameObject& object);
@@ -91,4 +93,7 @@ private:
     std::uint64_t _frameCount = 0;
     bool _inFrame = false;
     bool _hasDestroyed = false;
+    bool _treeChanged = true;
+    std::vector<Component*> _activeComponents;
+    std::vector<Component*> _frameComponents;
 };
