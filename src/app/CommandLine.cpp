@@ -1,10 +1,196 @@
 #include "app/CommandLine.h"
 
-#include <cstdio>
+#include "app/AutoPlayer.h"
+#include "app/GameSession.h"
+#include "app/HeadlessRunner.h"
+#include "core/CatalogueLoader.h"
+#include "core/DataProvider.h"
+#include "core/EconomyManager.h"
+#include "core/HeroesDataProvider.h"
+#include "core/StoriesDataProvider.h"
+#include "engine/FakeClock.h"
+#include "engine/FileStorage.h"
+#include "engine/GameObject.h"
+#include "engine/SeededRandom.h"
+#include "engine/Services.h"
+#include "engine/SystemClock.h"
+#include "generators/GeneratorsManager.h"
+#include "generators/PlayerManager.h"
+#include "generators/UpgradesManager.h"
+
+#include <charconv>
+#include <cmath>
+#include <iostream>
+#include <random>
+
+namespace {
+
+bool ParseNumber(const std::string& text, double& value) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end && std::isfinite(value);
+}
+
+bool ParseUnsigned(const std::string& text, unsigned& value) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+int CheckContent(const CommandLineOptions& options) {
+    Services::Logger().SetEcho(false);
+    DataProvider data;
+    StoriesDataProvider stories;
+    HeroesDataProvider heroes;
+    const CatalogueLoadResult result =
+        options.CheckFolder.empty()
+            ? CatalogueLoader::LoadEmbedded(data, stories, heroes)
+            : CatalogueLoader::LoadFromFolder(options.CheckFolder, data, stories, heroes);
+    for (const auto& error : result.Errors) {
+        std::cerr << error << "\n";
+    }
+    const std::string where = options.CheckFolder.empty() ? "the built-in catalogue" : options.CheckFolder;
+    if (!result.Ok) {
+        std::cerr << result.Errors.size() << " content error(s) in " << where << "\n";
+        return 1;
+    }
+    std::cout << "content of " << where << " is valid\n";
+    return 0;
+}
+
+int RunHeadless(const CommandLineOptions& options) {
+    auto clock = std::make_unique<FakeClock>(SystemClock().Now());
+    FakeClock& simulatedClock = *clock;
+    Services::SetClock(std::move(clock));
+    Services::SetStorage(std::make_unique<FileStorage>(
+        options.SaveFolder.empty() ? FileStorage::DefaultFolder() : options.SaveFolder));
+    Services::SetRandom(std::make_unique<SeededRandom>(options.Seed.value_or(std::random_device{}())));
+    std::cout << "data folder: " << Services::Storage().Folder() << "\n";
+
+    GameOptions gameOptions;
+    gameOptions.DataFolder = options.DataFolder;
+    gameOptions.AlwaysNewGame = options.NewGame;
+    gameOptions.TestMode = options.TestMode;
+    GameSession session(gameOptions);
+    if (!session.Start()) {
+        for (const auto& error : session.ContentErrors()) {
+            std::cerr << error << "\n";
+        }
+        std::cerr << "the catalogue has " << session.ContentErrors().size()
+                  << " error(s); the game cannot start\n";
+        return 1;
+    }
+    if (options.Autoplay) {
+        auto& autoPlayer = session.world().CreateGameObject("AutoPlayer").AddComponent<AutoPlayer>();
+        autoPlayer.Init(session.Manager<EconomyManager>(), session.Manager<PlayerManager>(),
+                        session.Manager<GeneratorsManager>(), session.Manager<UpgradesManager>(), &std::cout);
+    }
+    std::cout << "running " << options.Seconds << " s of game time headless\n";
+    HeadlessRunner runner(session, simulatedClock);
+    runner.Run(options.Seconds);
+    runner.PrintSummary(std::cout);
+    return 0;
+}
+
+} // namespace
+
+std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string>& arguments,
+                                                   std::string& error) {
+    CommandLineOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size() && arguments[i + 1].rfind("--", 0) != 0;
+        auto takeValue = [&](std::string& target) {
+            if (!hasValue) {
+                error = argument + " needs a value";
+                return false;
+            }
+            target = arguments[++i];
+            return true;
+        };
+        std::string value;
+        if (argument == "--help" || argument == "-h") {
+            options.Help = true;
+        } else if (argument == "--check-content") {
+            options.CheckContent = true;
+            if (hasValue) {
+                options.CheckFolder = arguments[++i];
+            }
+        } else if (argument == "--headless") {
+            options.Headless = true;
+        } else if (argument == "--seconds") {
+            if (!takeValue(value)) {
+                return std::nullopt;
+            }
+            if (!ParseNumber(value, options.Seconds) || options.Seconds < 0) {
+                error = "--seconds takes a number of seconds of 0 or more, not \"" + value + "\"";
+                return std::nullopt;
+            }
+        } else if (argument == "--save-dir") {
+            if (!takeValue(options.SaveFolder)) {
+                return std::nullopt;
+            }
+        } else if (argument == "--data") {
+            if (!takeValue(options.DataFolder)) {
+                return std::nullopt;
+            }
+        } else if (argument == "--seed") {
+            unsigned seed = 0;
+            if (!takeValue(value)) {
+                return std::nullopt;
+            }
+            if (!ParseUnsigned(value, seed)) {
+                error = "--seed takes a whole number, not \"" + value + "\"";
+                return std::nullopt;
+            }
+            options.Seed = seed;
+        } else if (argument == "--new-game") {
+            options.NewGame = true;
+        } else if (argument == "--test-mode") {
+            options.TestMode = true;
+        } else if (argument == "--autoplay") {
+            options.Autoplay = true;
+        } else {
+            error = "unknown argument \"" + argument + "\"";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+void PrintUsage(std::ostream& out) {
+    out << "usage: quillbrook [--headless] [options]\n"
+           "       quillbrook --check-content [DATA_DIR]\n"
+           "\n"
+           "  --headless         run the game loop without a window on a simulated clock\n"
+           "  --seconds N        game time to run headless, in seconds (default 60)\n"
+           "  --save-dir DIR     folder of the save file (default ~/.local/share/quillbrook)\n"
+           "  --data DIR         read the catalogue from DIR/catalogue instead of the built-in one\n"
+           "  --new-game         start a new game even when a save exists (the save is kept until the next "
+           "save)\n"
+           "  --test-mode        start the new game with test balances and levels\n"
+           "  --autoplay         let a scripted player play and report its milestones\n"
+           "  --seed N           seed of the random numbers\n"
+           "  --check-content    check a catalogue (DATA_DIR/catalogue, or the built-in one) and exit\n"
+           "  --help             show this text\n";
+}
 
 int RunCommandLine(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
-    std::fprintf(stderr, "usage: quillbrook --headless [--seconds N] [--save-dir DIR]\n");
-    return 2;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string error;
+    const auto options = ParseCommandLine(arguments, error);
+    if (!options) {
+        std::cerr << "quillbrook: " << error << "\n";
+        PrintUsage(std::cerr);
+        return 2;
+    }
+    if (options->Help) {
+        PrintUsage(std::cout);
+        return 0;
+    }
+    if (options->CheckContent) {
+        return CheckContent(*options);
+    }
+    // There is no window yet: every run is headless.
+    return RunHeadless(*options);
 }

@@ -1,4 +1,30 @@
 #pragma once
 
-// Parses the game's command line and runs the chosen mode; returns the process exit code.
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// The game's command line.
+struct CommandLineOptions {
+    bool Help = false;
+    bool CheckContent = false;
+    // The data folder to check; empty checks the catalogue built into the binary.
+    std::string CheckFolder;
+    bool Headless = false;
+    double Seconds = 60.0;
+    std::string SaveFolder;
+    std::string DataFolder;
+    bool NewGame = false;
+    bool TestMode = false;
+    bool Autoplay = false;
+    std::optional<unsigned> Seed;
+};
+
+// Reads the arguments (without the program name); on a bad argument returns nothing and says why.
+std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string>& arguments,
+                                                   std::string& error);
+void PrintUsage(std::ostream& out);
+// Parses the game's command line and runs the chosen mode; returns the process exit code
+// (2 for bad arguments).
 int RunCommandLine(int argc, char** argv);

@@ -1,0 +1,98 @@
+// Speed goals of the game loop, the offline catch-up and the save file, measured on the default
+// catalogue with a data folder in memory (the disk is not what these measure).
+#include "app/GameSession.h"
+#include "app/HeadlessRunner.h"
+#include "core/DataProvider.h"
+#include "core/TickManager.h"
+#include "engine/FakeClock.h"
+#include "engine/GameObject.h"
+#include "engine/MemoryStorage.h"
+#include "engine/SeededRandom.h"
+#include "engine/Services.h"
+#include "generators/GeneratorsManager.h"
+#include "persistence/PersistencyManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// A started game in which every building is built, running and some way up its levels.
+struct RunningGame {
+    RunningGame() {
+        Services::Logger().SetEcho(false);
+        auto clockOwner = std::make_unique<FakeClock>(DateTime::FromUtcCalendar(2026, 3, 1));
+        clock = clockOwner.get();
+        Services::SetClock(std::move(clockOwner));
+        Services::SetStorage(std::make_unique<MemoryStorage>());
+        Services::SetRandom(std::make_unique<SeededRandom>(42));
+        session = std::make_unique<GameSession>(GameOptions{});
+        session->Start();
+        for (auto& generator : Data().GeneratorsData) {
+            generator.Unlocked = true;
+            generator.Active = true;
+            generator.CurrentTier = 2;
+            generator.CurrentLevel = 30;
+        }
+    }
+    ~RunningGame() {
+        session.reset();
+        Services::Reset();
+    }
+    DataProvider& Data() { return *session->world().Find("Startup")->GetComponent<DataProvider>(); }
+
+    FakeClock* clock = nullptr;
+    std::unique_ptr<GameSession> session;
+};
+
+void GameTick(benchmark::State& state) {
+    RunningGame game;
+    auto& onTick = TickManager::Instance->OnTick;
+    for (auto _ : state) {
+        onTick.Raise();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(GameTick);
+
+void GrantTicksToEveryGenerator(benchmark::State& state) {
+    RunningGame game;
+    auto& generators = game.session->Manager<GeneratorsManager>();
+    const int ticks = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        generators.AddTicksToAllGenerators(ticks, false);
+    }
+}
+BENCHMARK(GrantTicksToEveryGenerator)->Arg(1)->Arg(2'160'000);
+
+void SaveGame(benchmark::State& state) {
+    RunningGame game;
+    auto& persistency = game.session->Manager<PersistencyManager>();
+    for (auto _ : state) {
+        persistency.SaveGame(Services::Clock().Now());
+    }
+}
+BENCHMARK(SaveGame);
+
+void LoadGame(benchmark::State& state) {
+    RunningGame game;
+    auto& persistency = game.session->Manager<PersistencyManager>();
+    persistency.SaveGame(Services::Clock().Now());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(persistency.LoadGame());
+    }
+}
+BENCHMARK(LoadGame);
+
+// A whole simulated day of the frame loop at thirty frames a second, autosaves included.
+void HeadlessDay(benchmark::State& state) {
+    for (auto _ : state) {
+        RunningGame game;
+        HeadlessRunner runner(*game.session, *game.clock);
+        runner.Run(86400.0);
+    }
+}
+BENCHMARK(HeadlessDay)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

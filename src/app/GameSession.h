@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/World.h"
+
+#include <string>
+#include <vector>
+
+// What a run of the game is started with.
+struct GameOptions {
+    // A data folder to read the catalogue from; empty for the catalogue built into the binary.
+    std::string DataFolder;
+    bool AlwaysNewGame = false;
+    bool TestMode = false;
+    bool UnlockedAllCharacters = false;
+};
+
+// One running game: the world with its scenes registered, the catalogue loaded into the
+// start-up object and start-up run. The window and the headless runner both drive it by
+// stepping its world.
+class GameSession {
+public:
+    static constexpr const char* StartScene = "Start";
+    static constexpr const char* InterfaceScene = "Interface";
+    static constexpr const char* MainScene = "Main";
+
+    explicit GameSession(GameOptions options);
+
+    // Loads the catalogue and runs start-up. False, with every content error, when the
+    // catalogue is refused; the game is not started then.
+    bool Start();
+    const std::vector<std::string>& ContentErrors() const { return _contentErrors; }
+
+    World& world() { return _world; }
+    // The manager of that type, found once start-up has created it.
+    template <class T> T& Manager() { return *_world.FindObjectOfType<T>(); }
+
+private:
+    void BuildStartScene(World& world);
+
+    GameOptions _options;
+    World _world;
+    std::vector<std::string> _contentErrors;
+    bool _contentLoaded = false;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <ostream>
+
+class FakeClock;
+class GameSession;
+
+// Runs the real frame loop of a started game on a simulated clock, faster than real time: the
+// clock moves by each frame's length. At the end the game saves as it does when the application
+// loses focus.
+class HeadlessRunner {
+public:
+    // Thirty frames a second tick as often as sixty do (the tick needs more than its length).
+    static constexpr float FrameSeconds = 1.0f / 30.0f;
+
+    HeadlessRunner(GameSession& session, FakeClock& clock) : _session(session), _clock(clock) {}
+
+    // Steps frames until `seconds` of game time have passed, then loses focus (the final save).
+    void Run(double seconds);
+    // Level, balances, gold per second and the generators built.
+    void PrintSummary(std::ostream& out);
+
+private:
+    GameSession& _session;
+    FakeClock& _clock;
+};

@@ -1,0 +1,75 @@
+#include "core/StartupManager.h"
+
+#include "core/DataProvider.h"
+#include "core/EconomyManager.h"
+#include "core/HeroesDataProvider.h"
+#include "core/StoriesDataProvider.h"
+#include "core/TickManager.h"
+#include "engine/GameObject.h"
+#include "engine/Services.h"
+#include "engine/World.h"
+#include "generators/GeneratorsManager.h"
+#include "generators/PlayerManager.h"
+#include "generators/UpgradesManager.h"
+#include "persistence/PersistencyManager.h"
+
+template <class T> T& StartupManager::CreateManager(const char* objectName) {
+    return world().CreateGameObject(objectName).AddComponent<T>();
+}
+
+void StartupManager::Awake() {
+    _dataProvider = gameObject().GetComponent<DataProvider>();
+    _storiesDataProvider = gameObject().GetComponent<StoriesDataProvider>();
+    _heroesDataProvider = gameObject().GetComponent<HeroesDataProvider>();
+    if (_dataProvider == nullptr || _storiesDataProvider == nullptr || _heroesDataProvider == nullptr) {
+        Services::Logger().Error("start-up: the catalogue holders are missing from the start-up object");
+        return;
+    }
+    CreateManagers();
+    persistencyManager->Init(*_dataProvider, *_storiesDataProvider, *_heroesDataProvider);
+    _dataProvider->GameData.NewGame = !persistencyManager->SaveExists();
+    tickManager->Init(*_dataProvider, *persistencyManager, *generatorsManager, *upgradesManager);
+    ChooseGame();
+    InitManagers();
+    world().LoadSceneAdditive(UIScene);
+    world().LoadSceneAdditive(MainScene);
+}
+
+void StartupManager::CreateManagers() {
+    // The order of creation; later features add their managers at their places in it.
+    persistencyManager = &CreateManager<PersistencyManager>("PersistencyManager");
+    tickManager = &CreateManager<TickManager>("TickManager");
+    generatorsManager = &CreateManager<GeneratorsManager>("GeneratorsManager");
+    economyManager = &CreateManager<EconomyManager>("EconomyManager");
+    playerManager = &CreateManager<PlayerManager>("PlayerManager");
+    upgradesManager = &CreateManager<UpgradesManager>("UpgradesManager");
+}
+
+void StartupManager::ChooseGame() {
+    _ticksAway = 0;
+    if (_dataProvider->GameData.NewGame || AlwaysNewGame) {
+        persistencyManager->StartNewGame(TestMode, UnlockedAllCharacters);
+        Services::Logger().Info(AlwaysNewGame && !_dataProvider->GameData.NewGame
+                                    ? "start-up: a new game was asked for; the save file is left as it is"
+                                    : "start-up: no save file, starting a new game");
+        return;
+    }
+    if (!persistencyManager->LoadGame()) {
+        // Loading has kept the damaged files aside and said so; nothing is overwritten.
+        _dataProvider->GameData.NewGame = true;
+        persistencyManager->StartNewGame(TestMode, UnlockedAllCharacters);
+        Services::Logger().Warning("start-up: no readable save file, starting a new game");
+        return;
+    }
+    _ticksAway = persistencyManager->CalculateTimeAway();
+    Services::Logger().Info("start-up: save loaded, " + std::to_string(_ticksAway) + " ticks away");
+}
+
+void StartupManager::InitManagers() {
+    DataProvider& data = *_dataProvider;
+    economyManager->Init(data.EconomyData);
+    playerManager->Init(data.PlayerData, *economyManager, *generatorsManager);
+    upgradesManager->Init(*playerManager, *economyManager, data.UpgradesData);
+    generatorsManager->Init(data.GeneratorsData, _ticksAway, *economyManager, *playerManager,
+                            *upgradesManager);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/Component.h"
+
+#include <string>
+
+class DataProvider;
+class EconomyManager;
+class GeneratorsManager;
+class HeroesDataProvider;
+class PersistencyManager;
+class PlayerManager;
+class StoriesDataProvider;
+class TickManager;
+class UpgradesManager;
+
+// Assembles the game once per process. Sits on the start-scene object beside the three
+// catalogue holders; when it wakes it creates every manager as a named object, decides between
+// a new game and the save file, initialises the managers in their fixed order and then asks for
+// the interface and main scenes, so everything in them wakes after the managers are ready.
+class StartupManager : public Component {
+public:
+    bool AlwaysNewGame = false;
+    bool TestMode = false;
+    bool UnlockedAllCharacters = false;
+    std::string MainScene = "Main";
+    std::string UIScene = "Interface";
+
+    void Awake() override;
+
+    // The ticks away handed to the managers at start-up (0 for a new game).
+    int TicksAway() const { return _ticksAway; }
+
+private:
+    void CreateManagers();
+    void ChooseGame();
+    void InitManagers();
+    template <class T> T& CreateManager(const char* objectName);
+
+    DataProvider* _dataProvider = nullptr;
+    StoriesDataProvider* _storiesDataProvider = nullptr;
+    HeroesDataProvider* _heroesDataProvider = nullptr;
+    PersistencyManager* persistencyManager = nullptr;
+    TickManager* tickManager = nullptr;
+    GeneratorsManager* generatorsManager = nullptr;
+    EconomyManager* economyManager = nullptr;
+    PlayerManager* playerManager = nullptr;
+    UpgradesManager* upgradesManager = nullptr;
+    int _ticksAway = 0;
+};

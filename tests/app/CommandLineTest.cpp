@@ -1,0 +1,81 @@
+#include "app/CommandLine.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+TEST(CommandLine, ReadsEveryOption) {
+    std::string error;
+    const auto options =
+        ParseCommandLine({"--headless", "--seconds", "90.5", "--save-dir", "saves", "--data", "content",
+                          "--new-game", "--test-mode", "--autoplay", "--seed", "7"},
+                         error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->Headless);
+    EXPECT_EQ(options->Seconds, 90.5);
+    EXPECT_EQ(options->SaveFolder, "saves");
+    EXPECT_EQ(options->DataFolder, "content");
+    EXPECT_TRUE(options->NewGame && options->TestMode && options->Autoplay);
+    EXPECT_EQ(options->Seed, 7u);
+}
+
+TEST(CommandLine, CheckContentTakesAnOptionalFolder) {
+    std::string error;
+    EXPECT_EQ(ParseCommandLine({"--check-content", "data"}, error)->CheckFolder, "data");
+    const auto builtIn = ParseCommandLine({"--check-content"}, error);
+    EXPECT_TRUE(builtIn->CheckContent);
+    EXPECT_TRUE(builtIn->CheckFolder.empty());
+}
+
+TEST(CommandLine, RefusesBadArgumentsWithAReason) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--seconds"},  {"--seconds", "soon"}, {"--seconds", "-5"}, {"--seconds", "inf"},
+        {"--save-dir"}, {"--seed", "x"},       {"--frobnicate"},    {"--save-dir", "--headless"},
+    };
+    for (const auto& arguments : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseCommandLine(arguments, error)) << arguments[0];
+        EXPECT_FALSE(error.empty()) << arguments[0];
+    }
+}
+
+// Runs the game's executable and returns its exit code and standard output.
+int RunGame(const std::string& arguments, std::string& output) {
+    const std::string command = std::string(QB_GAME_BINARY) + " " + arguments + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::array<char, 4096> buffer{};
+    output.clear();
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+        output += buffer.data();
+    }
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(GameExecutable, BadArgumentsExitWithTwo) {
+    std::string output;
+    EXPECT_EQ(RunGame("--no-such-option", output), 2);
+}
+
+TEST(GameExecutable, HeadlessRunSavesAndTheNextRunContinues) {
+    TempFolder folder;
+    std::string first;
+    ASSERT_EQ(RunGame("--headless --autoplay --seconds 600 --seed 3 --save-dir " + folder.String(), first),
+              0);
+    EXPECT_NE(first.find("first level bought"), std::string::npos) << first;
+    EXPECT_NE(first.find("player level 1"), std::string::npos) << first;
+    ASSERT_TRUE(folder.Exists("save.json"));
+    std::string second;
+    ASSERT_EQ(RunGame("--headless --seconds 1 --save-dir " + folder.String(), second), 0);
+    // Both runs end on the same summary line for the level: the second one carried on.
+    const auto levelLine = [](const std::string& text) { return text.substr(text.find("\nlevel "), 10); };
+    EXPECT_EQ(levelLine(first), levelLine(second)) << second;
+}
+
+} // namespace
