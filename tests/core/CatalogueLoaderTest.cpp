@@ -158,6 +158,10 @@ struct BrokenCase {
     std::vector<std::string> Expected;
 };
 
+void PrintTo(const BrokenCase& brokenCase, std::ostream* out) {
+    *out << brokenCase.Name;
+}
+
 class BrokenCatalogue : public CatalogueCopy, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenCatalogue, IsRefusedWithAMessageNamingTheFault) {
