@@ -1,0 +1,153 @@
+#include "persistence/LoadJson.h"
+
+#include "core/DataProvider.h"
+#include "core/HeroesDataProvider.h"
+#include "core/StoriesDataProvider.h"
+#include "persistence/SaveFileStore.h"
+
+#include <algorithm>
+
+namespace {
+
+// Element i of a saved array belongs to element i of the catalogue array. A file from a larger
+// catalogue holds elements with no record to go to; those are skipped.
+template <class Record, class Saved, class Copy>
+void LoadByPosition(std::vector<Record>& records, const std::vector<Saved>& saved, Copy copy) {
+    const std::size_t count = std::min(records.size(), saved.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        copy(records[i], saved[i]);
+    }
+}
+
+// Per-resource arrays keep the record's own length: only the entries both have are copied.
+void CopyEntries(std::vector<double>& target, const std::vector<double>& source) {
+    const std::size_t count = std::min(target.size(), source.size());
+    std::copy_n(source.begin(), count, target.begin());
+}
+
+} // namespace
+
+void LoadJson::Init(DataProvider& dataProvider, StoriesDataProvider& storiesDataProvider,
+                    HeroesDataProvider& heroesDataProvider, SaveFileStore& files) {
+    _dataProvider = &dataProvider;
+    _storiesDataProvider = &storiesDataProvider;
+    _heroesDataProvider = &heroesDataProvider;
+    _files = &files;
+}
+
+bool LoadJson::SaveFileExists() const {
+    return _files->Exists();
+}
+
+bool LoadJson::LoadGame() {
+    const auto file = _files->Load();
+    if (!file) {
+        return false;
+    }
+    Apply(*file);
+    return true;
+}
+
+void LoadJson::Apply(const MainSaveFile& file) {
+    DataProvider& data = *_dataProvider;
+    StoriesDataProvider& stories = *_storiesDataProvider;
+    HeroesDataProvider& heroes = *_heroesDataProvider;
+    auto copier = [this](auto member) {
+        return [this, member](auto& record, const auto& saved) { (this->*member)(record, saved); };
+    };
+
+    LoadByPosition(data.GeneratorsData, file.savedGenerators, copier(&LoadJson::LoadGeneratorData));
+    LoadByPosition(data.CharacterTypesData, file.savedCharacters, copier(&LoadJson::LoadCharacterData));
+    LoadByPosition(data.QuestUnitsData, file.savedQuestUnits, copier(&LoadJson::LoadQuestUnitData));
+    LoadByPosition(stories.StoriesData, file.savedStories, copier(&LoadJson::LoadStoryData));
+    LoadByPosition(data.UpgradesData, file.savedUpgrades, copier(&LoadJson::LoadUpgradeData));
+    LoadByPosition(data.AchivementsData, file.savedAchviements, copier(&LoadJson::LoadAchivementsData));
+    LoadByPosition(heroes.HeroesData, file.savedHeroes, copier(&LoadJson::LoadHeroesData));
+    LoadByPosition(heroes.HeroTeamsData, file.savedTeams, copier(&LoadJson::LoadHeroTeamData));
+    LoadByPosition(heroes.AdventuresData, file.savedAdventures, copier(&LoadJson::LoadAdventureData));
+
+    LoadEconomyData(data.EconomyData, file.savedEconomyData);
+    LoadPlayerData(data.PlayerData, file.savedPlayerData);
+    LoadRewardsData(data.VideoData, file.savedRewardsData);
+    SavedDate = file.savedDate;
+
+    data.GameData.ConsentGiven = file.ConsentGiven;
+    data.GameData.RateMeVisited = file.RateMeVisited;
+    data.GameData.DailyRewardIndex = file.DailyRewardIndex;
+    data.GameData.LastDailyRewardCollectedTimestamp = file.LastDailyRewardCollectedTimestamp;
+    data.IAPStoreData.CardsChests =
+        file.CardsChests.empty() ? std::vector<int>(ChestLevelCount, 0) : file.CardsChests;
+    data.IAPStoreData.LastTimePromoWasProposed = file.LastTimePromoWasProposed;
+    heroes.MainHeroData.CurrentAdventure = file.CurrentAdventure;
+    heroes.MainHeroData.AdventureRunning = file.AdventureRunning;
+}
+
+void LoadJson::LoadGeneratorData(GeneratorData& data, const GeneratorSaveData& saved) const {
+    data.BeingUpgraded = saved.BeingUpgraded;
+    data.CurrentTier = saved.CurrentTier;
+    data.CurrentLevel = saved.CurrentLevel;
+    data.CurrentUpgradeTicks = saved.CurrentUpgradeTicks;
+    data.CurrentGenerateTicks = saved.CurrentGenerateTicks;
+    data.Active = saved.Active;
+    data.Unlocked = saved.Unlocked;
+    CopyEntries(data.StoredResources, saved.StoredResources);
+}
+
+void LoadJson::LoadCharacterData(CharacterTypeData& data, const CharacterSaveData& saved) const {
+    data.Unlocked = saved.Unlocked;
+    data.UnlockPoints = saved.UnlockPoints;
+}
+
+void LoadJson::LoadQuestUnitData(QuestUnitData& data, const QuestUnitSaveData& saved) const {
+    data.Unlocked = saved.Unlocked;
+    data.LoadedQuestId = saved.QuestId;
+    data.CurrentQuestTicks = saved.CurrentQuestTicks;
+}
+
+void LoadJson::LoadStoryData(StoryData& data, const StorySaveData& saved) const {
+    data.Finished = saved.Finished;
+    data.RightChoicePicked = saved.RightChoicePicked;
+}
+
+void LoadJson::LoadUpgradeData(UpgradesData& data, const UpgradeSaveData& saved) const {
+    data.Level = saved.Level;
+}
+
+void LoadJson::LoadAchivementsData(AchivementData& data, const AchivementSaveData& saved) const {
+    data.Level = saved.Level;
+    data.CurrentPoints = saved.CurrentPoints;
+    data.CollectedIndex = saved.CollectedIndex;
+}
+
+void LoadJson::LoadHeroesData(HeroData& data, const HeroesSaveData& saved) const {
+    data.CurrentLevel = saved.Level;
+    data.Unlocked = saved.Unlocked;
+}
+
+void LoadJson::LoadHeroTeamData(HeroTeamData& data, const HeroTeamSaveData& saved) const {
+    data.AssignedHeroes = saved.AssignedHeroes;
+    data.CurrentAdventureID = saved.CurrentAdventureID;
+}
+
+void LoadJson::LoadAdventureData(AdventureData& data, const AdventureSaveData& saved) const {
+    data.CurrentAdventureTime = saved.CurrentAdventureTime;
+    data.TeamOnAdventureID = saved.TeamOnAdventureID;
+}
+
+void LoadJson::LoadEconomyData(EconomyData& data, const EconomySaveData& saved) const {
+    CopyEntries(data.Resources, saved.Resources);
+}
+
+void LoadJson::LoadPlayerData(PlayerData& data, const PlayerSaveData& saved) const {
+    data.Level = saved.Level;
+    data.Exp = saved.Exp;
+}
+
+void LoadJson::LoadRewardsData(VideoData& data, const RewardsSaveData& saved) const {
+    data.AchivementVideoConsumed = saved.AchivementVideoConsumed.empty()
+                                       ? std::vector<bool>(AchivementVideoSlotCount, false)
+                                       : saved.AchivementVideoConsumed;
+    data.LastVideoRevardTimestamp = saved.LastVideoRevardTimestamp;
+    data.LastVideoRevardTimestampChest = saved.LastVideoRevardTimestampChest;
+    data.LastVideoRevardTimestampSkipTime = saved.LastVideoRevardTimestampSkipTime;
+}

@@ -1,0 +1,331 @@
+#include "persistence/SaveFileFormat.h"
+
+#include "engine/Services.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <type_traits>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+template <class Record, class Type>
+concept RecordOf = std::same_as<std::remove_const_t<Record>, Type>;
+
+// The fields of each record in file order, with their keys. The writer and the reader both walk
+// these lists, so a key can never be written under one name and read under another.
+
+template <class Visit, RecordOf<JsonDateTime> Record> void Fields(Visit& visit, Record& record) {
+    visit("value", record.value);
+}
+
+template <class Visit, RecordOf<EconomySaveData> Record> void Fields(Visit& visit, Record& record) {
+    visit("Resources", record.Resources);
+}
+
+template <class Visit, RecordOf<PlayerSaveData> Record> void Fields(Visit& visit, Record& record) {
+    visit("Level", record.Level);
+    visit("Exp", record.Exp);
+}
+
+template <class Visit, RecordOf<RewardsSaveData> Record> void Fields(Visit& visit, Record& record) {
+    visit("LastVideoRevardTimestamp", record.LastVideoRevardTimestamp);
+    visit("LastVideoRevardTimestampChest", record.LastVideoRevardTimestampChest);
+    visit("LastVideoRevardTimestampSkipTime", record.LastVideoRevardTimestampSkipTime);
+    visit("AchivementVideoConsumed", record.AchivementVideoConsumed);
+}
+
+template <class Visit, RecordOf<GeneratorSaveData> Record> void Fields(Visit& visit, Record& record) {
+    visit("BeingUpgraded", record.BeingUpgraded);
+    visit("CurrentLevel", record.CurrentLevel);
+    visit("CurrentTier", record.CurrentTier);
+    visit("CurrentUpgradeTicks", record.CurrentUpgradeTicks);
+    visit("StoredResources", record.StoredResources);
+    visit("CurrentGenerateTicks", record.CurrentGenerateTicks);
+    visit("Active", record.Active);
+    visit("Unlocked", record.Unlocked);
+}
+
+template <class Visit, RecordOf<CharacterSaveData> Record> void Fields(Visit& visit, Record& record) {
+    visit("Unlocked", record.Unlocked);
+    visit("UnlockPoints", record.UnlockPoints);
+}
+
+template <class Visit, RecordOf<QuestUnitSaveData> Record> void Fields(Visit& visit, Record& record) {
+    visit("Unlocked", record.Unlocked);
+    visit("CurrentQuestTicks", record.CurrentQuestTicks);
+    visit("QuestId", record.QuestId);
+}
+
+template <class Visit, RecordOf<StorySaveData> Record> void Fields(Visit& visit, Record& record) {
+    visit("Finished", record.Finished);
+    visit("RightChoicePicked", record.RightChoicePicked);
+}
+
+template <class Visit, RecordOf<UpgradeSaveData> Record> void Fields(Visit& visit, Record& record) {
+    visit("Level", record.Level);
+}
+
+template <class Visit, RecordOf<AchivementSaveData> Record> void Fields(Visit& visit, Record& record) {
+    visit("Level", record.Level);
+    visit("CurrentPoints", record.CurrentPoints);
+    visit("CollectedIndex", record.CollectedIndex);
+}
+
+template <class Visit, RecordOf<HeroesSaveData> Record> void Fields(Visit& visit, Record& record) {
+    visit("Level", record.Level);
+    visit("Unlocked", record.Unlocked);
+}
+
+template <class Visit, RecordOf<HeroTeamSaveData> Record> void Fields(Visit& visit, Record& record) {
+    visit("AssignedHeroes", record.AssignedHeroes);
+    visit("CurrentAdventureID", record.CurrentAdventureID);
+}
+
+template <class Visit, RecordOf<AdventureSaveData> Record> void Fields(Visit& visit, Record& record) {
+    visit("CurrentAdventureTime", record.CurrentAdventureTime);
+    visit("TeamOnAdventureID", record.TeamOnAdventureID);
+}
+
+template <class Visit, RecordOf<MainSaveFile> Record> void Fields(Visit& visit, Record& record) {
+    visit("savedEconomyData", record.savedEconomyData);
+    visit("savedPlayerData", record.savedPlayerData);
+    visit("savedRewardsData", record.savedRewardsData);
+    visit("savedGenerators", record.savedGenerators);
+    visit("savedCharacters", record.savedCharacters);
+    visit("savedQuestUnits", record.savedQuestUnits);
+    visit("savedStories", record.savedStories);
+    visit("savedUpgrades", record.savedUpgrades);
+    visit("savedAchviements", record.savedAchviements);
+    visit("savedHeroes", record.savedHeroes);
+    visit("savedTeams", record.savedTeams);
+    visit("savedAdventures", record.savedAdventures);
+    visit("savedDate", record.savedDate);
+    visit("ConsentGiven", record.ConsentGiven);
+    visit("RateMeVisited", record.RateMeVisited);
+    visit("CardsChests", record.CardsChests);
+    visit("DailyRewardIndex", record.DailyRewardIndex);
+    visit("CurrentAdventure", record.CurrentAdventure);
+    visit("AdventureRunning", record.AdventureRunning);
+    visit("AdventureRewardToCollect", record.AdventureRewardToCollect);
+    visit("LastDailyRewardCollectedTimestamp", record.LastDailyRewardCollectedTimestamp);
+    visit("LastTimePromoWasProposed", record.LastTimePromoWasProposed);
+}
+
+// The dotted path of the value being handled ("savedGenerators[2].CurrentLevel"), for messages.
+class FieldPath {
+public:
+    std::size_t EnterKey(const char* key) {
+        const std::size_t mark = _text.size();
+        if (!_text.empty()) {
+            _text += '.';
+        }
+        _text += key;
+        return mark;
+    }
+    std::size_t EnterIndex(std::size_t index) {
+        const std::size_t mark = _text.size();
+        _text += '[' + std::to_string(index) + ']';
+        return mark;
+    }
+    void Leave(std::size_t mark) { _text.resize(mark); }
+    const std::string& Text() const { return _text; }
+
+private:
+    std::string _text;
+};
+
+class JsonWriter {
+public:
+    template <class Record> Json Value(const Record& record) {
+        Json object = Json::object();
+        auto visit = [&](const char* key, const auto& field) {
+            const std::size_t mark = _path.EnterKey(key);
+            object[key] = Value(field);
+            _path.Leave(mark);
+        };
+        Fields(visit, record);
+        return object;
+    }
+    template <class Element> Json Value(const std::vector<Element>& values) {
+        Json array = Json::array();
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const std::size_t mark = _path.EnterIndex(i);
+            const Element element = values[i];
+            array.push_back(Value(element));
+            _path.Leave(mark);
+        }
+        return array;
+    }
+    Json Value(bool value) { return value; }
+    Json Value(int value) { return value; }
+    Json Value(std::int64_t value) { return value; }
+    Json Value(double value) {
+        if (std::isfinite(value)) {
+            return value;
+        }
+        const double written = std::isnan(value) ? 0.0
+                               : value > 0       ? std::numeric_limits<double>::max()
+                                                 : std::numeric_limits<double>::lowest();
+        Services::Logger().Warning("Saving the game: " + _path.Text() + " is not a finite number (" +
+                                   std::to_string(value) + "), written as " + Json(written).dump());
+        return written;
+    }
+
+private:
+    FieldPath _path;
+};
+
+struct FormatError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class JsonReader {
+public:
+    explicit JsonReader(std::string_view source) : _source(source) {}
+
+    template <class Record> void Value(const Json& json, Record& record) {
+        Expect(json.is_object(), json, "an object");
+        auto visit = [&](const char* key, auto& field) {
+            const auto found = json.find(key);
+            if (found == json.end()) {
+                return;
+            }
+            const std::size_t mark = _path.EnterKey(key);
+            Value(*found, field);
+            _path.Leave(mark);
+        };
+        Fields(visit, record);
+    }
+    template <class Element> void Value(const Json& json, std::vector<Element>& values) {
+        Expect(json.is_array(), json, "an array");
+        values.clear();
+        values.reserve(json.size());
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            const std::size_t mark = _path.EnterIndex(i);
+            Element element{};
+            Value(json[i], element);
+            values.push_back(std::move(element));
+            _path.Leave(mark);
+        }
+    }
+    void Value(const Json& json, bool& value) {
+        Expect(json.is_boolean(), json, "true or false");
+        value = json.get<bool>();
+    }
+    void Value(const Json& json, int& value) {
+        const std::int64_t whole =
+            Integer(json, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        value = static_cast<int>(whole);
+    }
+    void Value(const Json& json, std::int64_t& value) {
+        value =
+            Integer(json, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+    }
+    void Value(const Json& json, double& value) {
+        if (json.is_null()) {
+            Services::Logger().Warning(std::string(_source) + ": " + _path.Text() +
+                                       " holds no number (null), read as 0");
+            value = 0.0;
+            return;
+        }
+        Expect(json.is_number(), json, "a number");
+        value = json.get<double>();
+    }
+
+private:
+    std::int64_t Integer(const Json& json, std::int64_t lowest, std::int64_t highest) {
+        if (json.is_number_unsigned()) {
+            const auto number = json.get<std::uint64_t>();
+            Expect(number <= static_cast<std::uint64_t>(highest), json, "a smaller whole number");
+            return static_cast<std::int64_t>(number);
+        }
+        Expect(json.is_number_integer(), json, "a whole number");
+        const auto number = json.get<std::int64_t>();
+        Expect(number >= lowest && number <= highest, json, "a whole number in range");
+        return number;
+    }
+    void Expect(bool condition, const Json& json, const char* expected) const {
+        if (!condition) {
+            const std::string where = _path.Text().empty() ? "the top level" : _path.Text();
+            const std::string found = json.is_structured() ? json.type_name() : json.dump();
+            throw FormatError(where + " should be " + expected + " but is " + found);
+        }
+    }
+
+    std::string_view _source;
+    FieldPath _path;
+};
+
+// The deepest nesting of arrays and objects, counted before parsing so that a hostile file cannot
+// make the parser build an arbitrarily deep tree.
+int NestingDepth(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char character : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (character == '\\') {
+                escaped = true;
+            } else if (character == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (character == '"') {
+            inString = true;
+        } else if (character == '[' || character == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (character == ']' || character == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+} // namespace
+
+std::string SaveFileFormat::Write(const MainSaveFile& file) {
+    JsonWriter writer;
+    return writer.Value(file).dump();
+}
+
+std::optional<MainSaveFile> SaveFileFormat::Read(std::string_view text, std::string_view source,
+                                                 std::string& error) {
+    if (text.size() > MaxBytes) {
+        error = "larger than " + std::to_string(MaxBytes) + " bytes";
+        return std::nullopt;
+    }
+    if (NestingDepth(text) > MaxDepth) {
+        error = "nested deeper than " + std::to_string(MaxDepth) + " levels";
+        return std::nullopt;
+    }
+    Json json;
+    try {
+        json = Json::parse(text);
+    } catch (const Json::exception& failure) {
+        // Syntax errors and numbers beyond a double's range (1e400) both end here.
+        error = std::string("not valid JSON: ") + failure.what();
+        return std::nullopt;
+    }
+    try {
+        MainSaveFile file;
+        JsonReader reader(source);
+        reader.Value(json, file);
+        return file;
+    } catch (const FormatError& failure) {
+        error = failure.what();
+    } catch (const Json::exception& failure) {
+        error = failure.what();
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,173 @@
+#include "persistence/SaveFileStore.h"
+
+#include "engine/Services.h"
+#include "persistence/SaveFileFormat.h"
+
+#include <string_view>
+
+namespace {
+
+std::string Stamp(DateTime moment) {
+    std::string stamp;
+    for (const char character : moment.ToUtcString()) {
+        if (character == ' ') {
+            stamp += '-';
+        } else if (character != '-' && character != ':') {
+            stamp += character;
+        }
+    }
+    return stamp;
+}
+
+std::string WithoutExtension(std::string_view name) {
+    const std::string_view extension = ".json";
+    if (name.size() > extension.size() && name.substr(name.size() - extension.size()) == extension) {
+        name.remove_suffix(extension.size());
+    }
+    return std::string(name);
+}
+
+} // namespace
+
+bool SaveFileStore::Exists() const {
+    auto& storage = Services::Storage();
+    return storage.Exists(SaveName) || storage.Exists(BackupName);
+}
+
+SaveFileStore::Attempt SaveFileStore::TryLoad(const char* name) const {
+    Attempt attempt;
+    const auto text = Services::Storage().Read(name, SaveFileFormat::MaxBytes);
+    if (!text) {
+        attempt.Problem =
+            "cannot be read or is larger than " + std::to_string(SaveFileFormat::MaxBytes) + " bytes";
+        return attempt;
+    }
+    std::string error;
+    attempt.File = SaveFileFormat::Read(*text, name, error);
+    if (!attempt.File) {
+        attempt.Problem = text->empty() ? "is empty" : error;
+    }
+    return attempt;
+}
+
+std::optional<std::string> SaveFileStore::KeepAside(const char* name) const {
+    auto& storage = Services::Storage();
+    const std::string base = WithoutExtension(name) + ".damaged-" + Stamp(Services::Clock().Now());
+    for (int suffix = 1; suffix <= 1000; ++suffix) {
+        const std::string candidate = base + (suffix == 1 ? "" : "-" + std::to_string(suffix)) + ".json";
+        if (storage.Exists(candidate)) {
+            continue;
+        }
+        if (storage.Rename(name, candidate)) {
+            return candidate;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<MainSaveFile> SaveFileStore::Load() {
+    auto& storage = Services::Storage();
+    auto& log = Services::Logger();
+    const std::string folder = " in " + storage.Folder();
+    std::string failures;
+    std::optional<MainSaveFile> loaded;
+
+    for (const char* name : {SaveName, BackupName}) {
+        if (!storage.Exists(name)) {
+            continue;
+        }
+        Attempt attempt = TryLoad(name);
+        if (attempt.File) {
+            if (failures.empty()) {
+                log.Info(std::string("Loaded the saved game from ") + name + folder);
+            } else {
+                log.Warning(failures + "; loaded the saved game from " + name + folder + " instead");
+            }
+            _saveKnownGood = name == std::string_view(SaveName);
+            loaded = std::move(attempt.File);
+            break;
+        }
+        if (!failures.empty()) {
+            failures += "; ";
+        }
+        failures += std::string(name) + folder + " " + attempt.Problem;
+        if (const auto keptAs = KeepAside(name)) {
+            failures += " and is kept as " + *keptAs;
+        } else {
+            failures += " and could not be set aside";
+            _writingBlocked = true;
+        }
+    }
+    if (!loaded && failures.empty()) {
+        log.Info("No saved game" + folder);
+    } else if (!loaded) {
+        log.Error(failures + "; no saved game could be loaded, a new game starts");
+    }
+    if (_writingBlocked) {
+        log.Error("A damaged save file" + folder +
+                  " could not be set aside; the game will not save during this run so that it is not "
+                  "written over");
+    }
+    return loaded;
+}
+
+bool SaveFileStore::Save(const std::string& text) {
+    auto& storage = Services::Storage();
+    auto& log = Services::Logger();
+    if (_writingBlocked) {
+        if (!_blockReported) {
+            log.Error("Not saving: a damaged save file in " + storage.Folder() + " could not be set aside");
+            _blockReported = true;
+        }
+        return false;
+    }
+    if (storage.Exists(SaveName)) {
+        // A save we neither loaded nor wrote (a new game started over an existing file) is checked
+        // once before it becomes the backup; a damaged one is set aside instead.
+        if (!_saveKnownGood) {
+            const Attempt attempt = TryLoad(SaveName);
+            if (attempt.File) {
+                _saveKnownGood = true;
+            } else if (const auto keptAs = KeepAside(SaveName)) {
+                log.Warning(std::string(SaveName) + " in " + storage.Folder() + " " + attempt.Problem +
+                            " and is kept as " + *keptAs);
+            } else {
+                _writingBlocked = true;
+                _blockReported = true;
+                log.Error(std::string(SaveName) + " in " + storage.Folder() + " " + attempt.Problem +
+                          " and could not be set aside; the game will not save during this run so that it is "
+                          "not written over");
+                return false;
+            }
+        }
+        if (_saveKnownGood && !storage.Copy(SaveName, BackupName)) {
+            log.Warning(std::string("Could not copy the previous save to ") + BackupName + " in " +
+                        storage.Folder() + "; saving without a fresh backup");
+        }
+    }
+    if (!storage.Write(SaveName, text)) {
+        log.Error(std::string("Could not write ") + SaveName + " in " + storage.Folder() +
+                  "; the previous save is left as it was");
+        return false;
+    }
+    _saveKnownGood = true;
+    return true;
+}
+
+bool SaveFileStore::Delete() {
+    auto& storage = Services::Storage();
+    if (_writingBlocked) {
+        Services::Logger().Error("Not deleting the saved game in " + storage.Folder() +
+                                 ": a damaged save file there could not be set aside");
+        return false;
+    }
+    _saveKnownGood = false;
+    const bool saveGone = storage.Delete(SaveName);
+    const bool backupGone = storage.Delete(BackupName);
+    if (!saveGone || !backupGone) {
+        Services::Logger().Error("Could not delete the saved game in " + storage.Folder());
+        return false;
+    }
+    return true;
+}
