@@ -27,6 +27,10 @@ struct TestCatalogue {
     StoriesDataProvider Stories;
     HeroesDataProvider Heroes;
 
+    // Empty holders, for a catalogue loader to fill.
+    struct Empty {};
+    explicit TestCatalogue(Empty) {}
+
     TestCatalogue() {
         for (int i = 0; i < 9; ++i) {
             GeneratorData generator;
@@ -82,7 +86,9 @@ struct TestCatalogue {
             generator.CurrentLevel = seed + 100 + i;
             generator.CurrentTier = seed + 200 + i;
             generator.CurrentUpgradeTicks = seed + 300 + i;
-            generator.StoredResources = {seed + i + 0.5, seed + i + 0.25};
+            for (std::size_t resource = 0; resource < generator.StoredResources.size(); ++resource) {
+                generator.StoredResources[resource] = seed + i + 0.25 * static_cast<double>(resource + 1);
+            }
             generator.CurrentGenerateTicks = seed + 400 + i;
             generator.Active = flag(i, 2);
             generator.Unlocked = flag(i, 3);
@@ -120,7 +126,9 @@ struct TestCatalogue {
             Heroes.AdventuresData[i].CurrentAdventureTime = seed + 1300 + i;
             Heroes.AdventuresData[i].TeamOnAdventureID = seed + 1350 + i;
         }
-        Data.EconomyData.Resources = {seed + 0.5, seed + 1.5, seed + 2.5, seed + 3.5};
+        for (std::size_t resource = 0; resource < Data.EconomyData.Resources.size(); ++resource) {
+            Data.EconomyData.Resources[resource] = seed + 0.5 + static_cast<double>(resource);
+        }
         Data.PlayerData.Level = seed + 1400;
         Data.PlayerData.Exp = seed + 1450.75;
         Data.VideoData.LastVideoRevardTimestamp = DateTime{seed + 1'500'000'000'000'001LL};
