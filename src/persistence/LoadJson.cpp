@@ -11,11 +11,12 @@ namespace {
 
 // Element i of a saved array belongs to element i of the catalogue array. A file from a larger
 // catalogue holds elements with no record to go to; those are skipped.
-template <class Record, class Saved, class Copy>
-void LoadByPosition(std::vector<Record>& records, const std::vector<Saved>& saved, Copy copy) {
+template <class Record, class Saved>
+void LoadByPosition(std::vector<Record>& records, const std::vector<Saved>& saved, const LoadJson& loader,
+                    void (LoadJson::*copy)(Record&, const Saved&) const) {
     const std::size_t count = std::min(records.size(), saved.size());
     for (std::size_t i = 0; i < count; ++i) {
-        copy(records[i], saved[i]);
+        (loader.*copy)(records[i], saved[i]);
     }
 }
 
@@ -52,19 +53,15 @@ void LoadJson::Apply(const MainSaveFile& file) {
     DataProvider& data = *_dataProvider;
     StoriesDataProvider& stories = *_storiesDataProvider;
     HeroesDataProvider& heroes = *_heroesDataProvider;
-    auto copier = [this](auto member) {
-        return [this, member](auto& record, const auto& saved) { (this->*member)(record, saved); };
-    };
-
-    LoadByPosition(data.GeneratorsData, file.savedGenerators, copier(&LoadJson::LoadGeneratorData));
-    LoadByPosition(data.CharacterTypesData, file.savedCharacters, copier(&LoadJson::LoadCharacterData));
-    LoadByPosition(data.QuestUnitsData, file.savedQuestUnits, copier(&LoadJson::LoadQuestUnitData));
-    LoadByPosition(stories.StoriesData, file.savedStories, copier(&LoadJson::LoadStoryData));
-    LoadByPosition(data.UpgradesData, file.savedUpgrades, copier(&LoadJson::LoadUpgradeData));
-    LoadByPosition(data.AchivementsData, file.savedAchviements, copier(&LoadJson::LoadAchivementsData));
-    LoadByPosition(heroes.HeroesData, file.savedHeroes, copier(&LoadJson::LoadHeroesData));
-    LoadByPosition(heroes.HeroTeamsData, file.savedTeams, copier(&LoadJson::LoadHeroTeamData));
-    LoadByPosition(heroes.AdventuresData, file.savedAdventures, copier(&LoadJson::LoadAdventureData));
+    LoadByPosition(data.GeneratorsData, file.savedGenerators, *this, &LoadJson::LoadGeneratorData);
+    LoadByPosition(data.CharacterTypesData, file.savedCharacters, *this, &LoadJson::LoadCharacterData);
+    LoadByPosition(data.QuestUnitsData, file.savedQuestUnits, *this, &LoadJson::LoadQuestUnitData);
+    LoadByPosition(stories.StoriesData, file.savedStories, *this, &LoadJson::LoadStoryData);
+    LoadByPosition(data.UpgradesData, file.savedUpgrades, *this, &LoadJson::LoadUpgradeData);
+    LoadByPosition(data.AchivementsData, file.savedAchviements, *this, &LoadJson::LoadAchivementsData);
+    LoadByPosition(heroes.HeroesData, file.savedHeroes, *this, &LoadJson::LoadHeroesData);
+    LoadByPosition(heroes.HeroTeamsData, file.savedTeams, *this, &LoadJson::LoadHeroTeamData);
+    LoadByPosition(heroes.AdventuresData, file.savedAdventures, *this, &LoadJson::LoadAdventureData);
 
     LoadEconomyData(data.EconomyData, file.savedEconomyData);
     LoadPlayerData(data.PlayerData, file.savedPlayerData);
