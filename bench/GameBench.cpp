@@ -5,6 +5,7 @@
 #include "core/DataProvider.h"
 #include "core/TickManager.h"
 #include "engine/FakeClock.h"
+#include "engine/FileStorage.h"
 #include "engine/GameObject.h"
 #include "engine/MemoryStorage.h"
 #include "engine/SeededRandom.h"
@@ -14,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -56,11 +58,17 @@ void GameTick(benchmark::State& state) {
 }
 BENCHMARK(GameTick);
 
+// Each grant finds every counter one tick short of a generation, so one tick and 2,160,000 ticks
+// both produce (once or 540,000 times over); the cost must not depend on the number of ticks.
 void GrantTicksToEveryGenerator(benchmark::State& state) {
     RunningGame game;
     auto& generators = game.session->Manager<GeneratorsManager>();
+    auto& records = game.Data().GeneratorsData;
     const int ticks = static_cast<int>(state.range(0));
     for (auto _ : state) {
+        for (auto& record : records) {
+            record.CurrentGenerateTicks = record.TicksRequiredToGenerate - 1;
+        }
         generators.AddTicksToAllGenerators(ticks, false);
     }
 }
@@ -74,6 +82,20 @@ void SaveGame(benchmark::State& state) {
     }
 }
 BENCHMARK(SaveGame);
+
+// The same save through the real data folder: temporary file, fsync, rename, backup.
+void SaveGameToDisk(benchmark::State& state) {
+    RunningGame game;
+    const auto folder = std::filesystem::temp_directory_path() / "quillbrook-bench-save";
+    std::filesystem::create_directories(folder);
+    Services::SetStorage(std::make_unique<FileStorage>(folder.string()));
+    auto& persistency = game.session->Manager<PersistencyManager>();
+    for (auto _ : state) {
+        persistency.SaveGame(Services::Clock().Now());
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(SaveGameToDisk)->Unit(benchmark::kMicrosecond);
 
 void LoadGame(benchmark::State& state) {
     RunningGame game;

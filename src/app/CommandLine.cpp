@@ -20,6 +20,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <ctime>
 #include <iostream>
 #include <random>
 
@@ -58,8 +59,16 @@ int CheckContent(const CommandLineOptions& options) {
     return 0;
 }
 
+// The device's offset from UTC now, so simulated local dates fall where real ones would.
+int LocalUtcOffsetSeconds() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<int>(local.tm_gmtoff);
+}
+
 int RunHeadless(const CommandLineOptions& options) {
-    auto clock = std::make_unique<FakeClock>(SystemClock().Now());
+    auto clock = std::make_unique<FakeClock>(SystemClock().Now(), LocalUtcOffsetSeconds());
     FakeClock& simulatedClock = *clock;
     Services::SetClock(std::move(clock));
     Services::SetStorage(std::make_unique<FileStorage>(

@@ -127,9 +127,10 @@ TEST_F(SaveFileFormatTest, AmountsAndFileTimesReadBackExactly) {
                                          std::numeric_limits<double>::lowest(),
                                          123456789012345678.0};
     // 1 January 2019, 00:00 UTC as a Windows file time, and values beyond a double's exact range.
-    const std::vector<std::int64_t> fileTimes = {131907168000000000, 131907168000000001,
+    const std::vector<std::int64_t> fileTimes = {131907744000000000, 131907744000000001,
                                                  std::numeric_limits<std::int64_t>::max(),
                                                  std::numeric_limits<std::int64_t>::min()};
+    ASSERT_EQ(JsonDateTime(DateTime::FromUtcCalendar(2019, 1, 1)).value, fileTimes[0]);
     MainSaveFile file;
     file.savedEconomyData.Resources = amounts;
     file.savedDate.value = fileTimes[0];
@@ -138,7 +139,7 @@ TEST_F(SaveFileFormatTest, AmountsAndFileTimesReadBackExactly) {
     file.savedRewardsData.LastVideoRevardTimestamp.value = fileTimes[3];
 
     const std::string text = SaveFileFormat::Write(file);
-    EXPECT_NE(text.find(R"("savedDate":{"value":131907168000000000})"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("savedDate":{"value":131907744000000000})"), std::string::npos) << text;
     const auto read = Read(text);
     ASSERT_TRUE(read.has_value());
     ASSERT_EQ(read->savedEconomyData.Resources.size(), amounts.size());
