@@ -3,6 +3,7 @@
 #include "core/DataProvider.h"
 #include "core/HeroesDataProvider.h"
 #include "core/StoriesDataProvider.h"
+#include "support/CatalogueFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,35 +49,24 @@ struct Catalogue {
 // A copy of the shipped catalogue in a temporary data folder, to be broken one way per test.
 class CatalogueCopy : public ::testing::Test {
 public:
-    void SetUp() override {
-        std::random_device seed;
-        _folder = fs::temp_directory_path() / ("qb_catalogue_" + std::to_string(seed()));
-        fs::create_directories(_folder);
-        fs::copy(SourceData / "catalogue", _folder / "catalogue");
-    }
-    void TearDown() override { fs::remove_all(_folder); }
-
-    fs::path File(const std::string& name) const { return _folder / "catalogue" / name; }
     Json Read(const std::string& name) const {
-        std::ifstream in(File(name));
+        std::ifstream in(_copy.File(name));
         return Json::parse(in);
     }
     void Write(const std::string& name, const Json& json) const { WriteText(name, json.dump(1)); }
-    void WriteText(const std::string& name, const std::string& text) const {
-        std::ofstream(File(name)) << text;
-    }
+    void WriteText(const std::string& name, const std::string& text) const { _copy.WriteRaw(name, text); }
     void Edit(const std::string& name, const std::function<void(Json&)>& change) const {
         Json json = Read(name);
         change(json);
         Write(name, json);
     }
     CatalogueLoadResult Load() {
-        return CatalogueLoader::LoadFromFolder(_folder.string(), _catalogue.Data, _catalogue.Stories,
+        return CatalogueLoader::LoadFromFolder(_copy.DataFolder(), _catalogue.Data, _catalogue.Stories,
                                                _catalogue.Heroes);
     }
 
     Catalogue _catalogue;
-    fs::path _folder;
+    CatalogueFolder _copy;
 };
 
 } // namespace

@@ -77,13 +77,13 @@ TEST_F(StartupTest, AskingForANewGameKeepsTheSaveFlagAndGivesNothingAway) {
 }
 
 TEST_F(StartupTest, ADamagedSaveIsKeptAsideAndANewGameStarts) {
-    saveFolder.WriteFile("save.json", "{\"savedEconomyData\":{\"Resources\":[1,2");
+    saveFolder.Write("save.json", "{\"savedEconomyData\":{\"Resources\":[1,2");
     StartGame();
     EXPECT_TRUE(Data().GameData.NewGame);
     EXPECT_EQ(Data().EconomyData.Resources[Ticket], 2.0);
     bool keptAside = false;
     for (const auto& entry : std::filesystem::directory_iterator(saveFolder.Path())) {
-        if (entry.path().filename() != "save.json" && saveFolder.ReadFile(entry.path().filename().string()) ==
+        if (entry.path().filename() != "save.json" && saveFolder.Read(entry.path().filename().string()) ==
                                                           "{\"savedEconomyData\":{\"Resources\":[1,2") {
             keptAside = true;
         }

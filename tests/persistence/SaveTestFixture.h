@@ -8,6 +8,7 @@
 #include "engine/FileStorage.h"
 #include "engine/Services.h"
 #include "persistence/PersistencyManager.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -150,57 +151,6 @@ struct TestCatalogue {
     }
 };
 
-// A data folder under the system's temporary folder, removed at the end.
-class SaveFolder {
-public:
-    SaveFolder() {
-        std::random_device seed;
-        do {
-            _path = std::filesystem::temp_directory_path() / ("quillbrook-saves-" + std::to_string(seed()));
-        } while (std::filesystem::exists(_path));
-        std::filesystem::create_directories(_path);
-    }
-    ~SaveFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    SaveFolder(const SaveFolder&) = delete;
-    SaveFolder& operator=(const SaveFolder&) = delete;
-
-    std::string String() const { return _path.string(); }
-    bool Exists(const std::string& name) const { return std::filesystem::exists(_path / name); }
-    void Write(const std::string& name, const std::string& content) const {
-        std::ofstream(_path / name, std::ios::binary) << content;
-    }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(_path / name, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    void Remove(const std::string& name) const { std::filesystem::remove(_path / name); }
-    void Clear() const {
-        for (const auto& entry : std::filesystem::directory_iterator(_path)) {
-            std::filesystem::remove_all(entry.path());
-        }
-    }
-    // The names of the files in the folder whose name contains `fragment`, sorted.
-    std::vector<std::string> FilesNamed(const std::string& fragment) const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(_path)) {
-            const std::string name = entry.path().filename().string();
-            if (name.find(fragment) != std::string::npos) {
-                names.push_back(name);
-            }
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-private:
-    std::filesystem::path _path;
-};
-
 // The real data folder, with writes or renames made to fail on demand (a full disk, a folder
 // that refuses changes).
 class FaultyStorage final : public IStorage {
@@ -268,10 +218,10 @@ protected:
     FakeClock& Clock() { return *_clock; }
     PersistencyManager& Manager() { return *_manager; }
     TestCatalogue& Catalogue() { return _catalogue; }
-    const SaveFolder& Folder() const { return _folder; }
+    const TempFolder& Folder() const { return _folder; }
 
 private:
-    SaveFolder _folder;
+    TempFolder _folder;
     FakeClock* _clock = nullptr;
     float _savedTickTime = 0.0f;
     TestCatalogue _catalogue;

@@ -23,10 +23,11 @@ public:
 
     // The data folder to hand to the loader.
     std::string DataFolder() const { return _folder.String(); }
+    std::filesystem::path File(const std::string& file) const { return _folder / ("catalogue/" + file); }
 
     // Reads catalogue/<file>, lets `change` edit it and writes it back.
     void Edit(const std::string& file, const std::function<void(nlohmann::ordered_json&)>& change) const {
-        const auto path = _folder / ("catalogue/" + file);
+        const auto path = File(file);
         nlohmann::ordered_json json;
         {
             std::ifstream in(path);
@@ -36,7 +37,7 @@ public:
         std::ofstream(path) << json.dump(2);
     }
     void WriteRaw(const std::string& file, const std::string& text) const {
-        _folder.WriteFile("catalogue/" + file, text);
+        _folder.Write("catalogue/" + file, text);
     }
 
 private:
