@@ -41,209 +41,209 @@ constexpr std::uintmax_t MaximumFileBytes = 16u * 1024u * 1024u;
 
 // ---- Field lists, one per record, in declaration order ----
 
-void ReadFields(CatalogueReader& r, GameData& d) {
-    r.Field("ConsentGiven", d.ConsentGiven);
-    r.Field("NewGame", d.NewGame);
-    r.Field("RateMeVisited", d.RateMeVisited);
-    r.Field("TickTimer", d.TickTimer);
-    r.Field("AutoSaveTimer", d.AutoSaveTimer);
-    r.Field("DailyRewardIndex", d.DailyRewardIndex);
-    r.Field("LastDailyRewardCollectedTimestamp", d.LastDailyRewardCollectedTimestamp);
-    r.Field("DailyRewardTimer", d.DailyRewardTimer);
+void ReadFields(CatalogueReader& reader, GameData& record) {
+    reader.Field("ConsentGiven", record.ConsentGiven);
+    reader.Field("NewGame", record.NewGame);
+    reader.Field("RateMeVisited", record.RateMeVisited);
+    reader.Field("TickTimer", record.TickTimer);
+    reader.Field("AutoSaveTimer", record.AutoSaveTimer);
+    reader.Field("DailyRewardIndex", record.DailyRewardIndex);
+    reader.Field("LastDailyRewardCollectedTimestamp", record.LastDailyRewardCollectedTimestamp);
+    reader.Field("DailyRewardTimer", record.DailyRewardTimer);
 }
 
-void ReadFields(CatalogueReader& r, PlayerData& d) {
-    r.Field("Level", d.Level);
-    r.Field("Exp", d.Exp);
-    r.Field("LevelUpTresholds", d.LevelUpTresholds);
-    r.Field("LevelUpReward", d.LevelUpReward);
-    r.Field("LevelUpTexts", d.LevelUpTexts);
-    r.Field("LevelUpImage", d.LevelUpImage);
-    r.Field("NextGoalText", d.NextGoalText);
+void ReadFields(CatalogueReader& reader, PlayerData& record) {
+    reader.Field("Level", record.Level);
+    reader.Field("Exp", record.Exp);
+    reader.Field("LevelUpTresholds", record.LevelUpTresholds);
+    reader.Field("LevelUpReward", record.LevelUpReward);
+    reader.Field("LevelUpTexts", record.LevelUpTexts);
+    reader.Field("LevelUpImage", record.LevelUpImage);
+    reader.Field("NextGoalText", record.NextGoalText);
 }
 
-void ReadFields(CatalogueReader& r, EconomyData& d) {
-    r.Field("Resources", d.Resources);
+void ReadFields(CatalogueReader& reader, EconomyData& record) {
+    reader.Field("Resources", record.Resources);
 }
 
-void ReadFields(CatalogueReader& r, UpgradableData& d) {
-    r.Field("Type", d.Type);
-    r.Field("ID", d.ID);
-    r.Field("Name", d.Name);
-    r.Field("Description", d.Description);
-    r.Field("UpgradableImage", d.UpgradableImage);
-    r.Field("CurrentLevel", d.CurrentLevel);
-    r.Field("CurrentTier", d.CurrentTier);
-    r.Field("SameLevelsForEachTier", d.SameLevelsForEachTier);
-    r.Field("LevelsForTier", d.LevelsForTier);
-    r.Field("TicksForTierUpgrade", d.TicksForTierUpgrade);
-    r.Field("BaseUpgradeCosts", d.BaseUpgradeCosts);
-    r.Field("CostMultipler", d.CostMultipler);
-    r.Field("ExpPerTier", d.ExpPerTier);
-    r.Field("ObjectModels", d.ObjectModels);
-    r.Field("CurrentUpgradeTicks", d.CurrentUpgradeTicks);
-    r.Field("BeingUpgraded", d.BeingUpgraded);
-    r.Field("Unlocked", d.Unlocked);
-    r.Field("UnlockedOnLevel", d.UnlockedOnLevel);
+void ReadFields(CatalogueReader& reader, UpgradableData& record) {
+    reader.Field("Type", record.Type);
+    reader.Field("ID", record.ID);
+    reader.Field("Name", record.Name);
+    reader.Field("Description", record.Description);
+    reader.Field("UpgradableImage", record.UpgradableImage);
+    reader.Field("CurrentLevel", record.CurrentLevel);
+    reader.Field("CurrentTier", record.CurrentTier);
+    reader.Field("SameLevelsForEachTier", record.SameLevelsForEachTier);
+    reader.Field("LevelsForTier", record.LevelsForTier);
+    reader.Field("TicksForTierUpgrade", record.TicksForTierUpgrade);
+    reader.Field("BaseUpgradeCosts", record.BaseUpgradeCosts);
+    reader.Field("CostMultipler", record.CostMultipler);
+    reader.Field("ExpPerTier", record.ExpPerTier);
+    reader.Field("ObjectModels", record.ObjectModels);
+    reader.Field("CurrentUpgradeTicks", record.CurrentUpgradeTicks);
+    reader.Field("BeingUpgraded", record.BeingUpgraded);
+    reader.Field("Unlocked", record.Unlocked);
+    reader.Field("UnlockedOnLevel", record.UnlockedOnLevel);
 }
 
-void ReadFields(CatalogueReader& r, GeneratorData& d) {
-    ReadFields(r, static_cast<UpgradableData&>(d));
-    r.Field("BaseResourceGeneration", d.BaseResourceGeneration);
-    r.Field("ResourceGenerationMultipler", d.ResourceGenerationMultipler);
-    r.Field("BaseResourceStorage", d.BaseResourceStorage);
-    r.Field("AllowMultipleGeneratePerTick", d.AllowMultipleGeneratePerTick);
-    r.Field("StoreGeneratedAmount", d.StoreGeneratedAmount);
-    r.Field("StoredResources", d.StoredResources);
-    r.Field("TicksRequiredToGenerate", d.TicksRequiredToGenerate);
-    r.Field("CurrentGenerateTicks", d.CurrentGenerateTicks);
-    r.Field("TicksPerClick", d.TicksPerClick);
-    r.Field("Active", d.Active);
-    r.Field("ReceiveTicks", d.ReceiveTicks);
+void ReadFields(CatalogueReader& reader, GeneratorData& record) {
+    ReadFields(reader, static_cast<UpgradableData&>(record));
+    reader.Field("BaseResourceGeneration", record.BaseResourceGeneration);
+    reader.Field("ResourceGenerationMultipler", record.ResourceGenerationMultipler);
+    reader.Field("BaseResourceStorage", record.BaseResourceStorage);
+    reader.Field("AllowMultipleGeneratePerTick", record.AllowMultipleGeneratePerTick);
+    reader.Field("StoreGeneratedAmount", record.StoreGeneratedAmount);
+    reader.Field("StoredResources", record.StoredResources);
+    reader.Field("TicksRequiredToGenerate", record.TicksRequiredToGenerate);
+    reader.Field("CurrentGenerateTicks", record.CurrentGenerateTicks);
+    reader.Field("TicksPerClick", record.TicksPerClick);
+    reader.Field("Active", record.Active);
+    reader.Field("ReceiveTicks", record.ReceiveTicks);
     // The store needs an entry for every produced resource even when nothing is stored yet.
-    if (!r.Has("StoredResources")) {
-        d.StoredResources.assign(d.BaseResourceGeneration.size(), 0.0);
+    if (!reader.Has("StoredResources")) {
+        record.StoredResources.assign(record.BaseResourceGeneration.size(), 0.0);
     }
 }
 
-void ReadFields(CatalogueReader& r, CharacterTypeData& d) {
-    r.Field("ID", d.ID);
-    r.Field("Name", d.Name);
-    r.Field("CharacterImage", d.CharacterImage);
-    r.Field("CharacterShadow", d.CharacterShadow);
-    r.Field("NeedsUnlocking", d.NeedsUnlocking);
-    r.Field("Unlocked", d.Unlocked);
-    r.Field("UnlockPoints", d.UnlockPoints);
-    r.Field("CannotBeRolled", d.CannotBeRolled);
-    r.Field("UnlockPointsTreshold", d.UnlockPointsTreshold);
+void ReadFields(CatalogueReader& reader, CharacterTypeData& record) {
+    reader.Field("ID", record.ID);
+    reader.Field("Name", record.Name);
+    reader.Field("CharacterImage", record.CharacterImage);
+    reader.Field("CharacterShadow", record.CharacterShadow);
+    reader.Field("NeedsUnlocking", record.NeedsUnlocking);
+    reader.Field("Unlocked", record.Unlocked);
+    reader.Field("UnlockPoints", record.UnlockPoints);
+    reader.Field("CannotBeRolled", record.CannotBeRolled);
+    reader.Field("UnlockPointsTreshold", record.UnlockPointsTreshold);
 }
 
-void ReadFields(CatalogueReader& r, DailyRewardData& d) {
-    r.Field("RewardType", d.RewardType);
-    r.Field("Image", d.Image);
-    r.Field("InactiveImage", d.InactiveImage);
-    r.Field("Index", d.Index);
-    r.Field("Amount", d.Amount);
+void ReadFields(CatalogueReader& reader, DailyRewardData& record) {
+    reader.Field("RewardType", record.RewardType);
+    reader.Field("Image", record.Image);
+    reader.Field("InactiveImage", record.InactiveImage);
+    reader.Field("Index", record.Index);
+    reader.Field("Amount", record.Amount);
 }
 
-void ReadFields(CatalogueReader& r, QuestData& d) {
-    r.Field("ID", d.ID);
-    r.Field("Name", d.Name);
-    r.Field("TimeToComplete", d.TimeToComplete);
-    r.Field("Difficulty", d.Difficulty);
+void ReadFields(CatalogueReader& reader, QuestData& record) {
+    reader.Field("ID", record.ID);
+    reader.Field("Name", record.Name);
+    reader.Field("TimeToComplete", record.TimeToComplete);
+    reader.Field("Difficulty", record.Difficulty);
 }
 
-void ReadFields(CatalogueReader& r, QuestUnitData& d) {
-    r.Field("ID", d.ID);
-    r.Field("Name", d.Name);
-    r.Field("Unlocked", d.Unlocked);
-    r.LiveOnly("CurrentQuest");
-    r.Field("LoadedQuestId", d.LoadedQuestId);
-    r.Field("CurrentQuestTicks", d.CurrentQuestTicks);
+void ReadFields(CatalogueReader& reader, QuestUnitData& record) {
+    reader.Field("ID", record.ID);
+    reader.Field("Name", record.Name);
+    reader.Field("Unlocked", record.Unlocked);
+    reader.LiveOnly("CurrentQuest");
+    reader.Field("LoadedQuestId", record.LoadedQuestId);
+    reader.Field("CurrentQuestTicks", record.CurrentQuestTicks);
 }
 
-void ReadFields(CatalogueReader& r, UpgradesData& d) {
-    r.Field("ID", d.ID);
-    r.Field("UpgradeImage", d.UpgradeImage);
-    r.Field("UgradeTitle", d.UgradeTitle);
-    r.Field("UgradeDescription", d.UgradeDescription);
-    r.Field("CostPerLevel", d.CostPerLevel);
-    r.Field("UnlockedOnLevel", d.UnlockedOnLevel);
-    r.Field("MaxLevel", d.MaxLevel);
-    r.Field("Level", d.Level);
-    r.Field("ModifierPerLevel", d.ModifierPerLevel);
-    r.Field("UpgradeType", d.UpgradeType);
+void ReadFields(CatalogueReader& reader, UpgradesData& record) {
+    reader.Field("ID", record.ID);
+    reader.Field("UpgradeImage", record.UpgradeImage);
+    reader.Field("UgradeTitle", record.UgradeTitle);
+    reader.Field("UgradeDescription", record.UgradeDescription);
+    reader.Field("CostPerLevel", record.CostPerLevel);
+    reader.Field("UnlockedOnLevel", record.UnlockedOnLevel);
+    reader.Field("MaxLevel", record.MaxLevel);
+    reader.Field("Level", record.Level);
+    reader.Field("ModifierPerLevel", record.ModifierPerLevel);
+    reader.Field("UpgradeType", record.UpgradeType);
 }
 
-void ReadFields(CatalogueReader& r, AchivementData& d) {
-    r.Field("ID", d.ID);
-    r.Field("HasInfiniteGoal", d.HasInfiniteGoal);
-    r.Field("Title", d.Title);
-    r.Field("Description", d.Description);
-    r.Field("Image", d.Image);
-    r.Field("Level", d.Level);
-    r.Field("Goal", d.Goal);
-    r.Field("InfiniteGoal", d.InfiniteGoal);
-    r.Field("CurrentPoints", d.CurrentPoints);
-    r.Field("Reward", d.Reward);
-    r.Field("CollectedIndex", d.CollectedIndex);
-    r.Field("UnlockedOnLevel", d.UnlockedOnLevel);
-    r.Field("Type", d.Type);
-    r.Field("TypeIndex", d.TypeIndex);
+void ReadFields(CatalogueReader& reader, AchivementData& record) {
+    reader.Field("ID", record.ID);
+    reader.Field("HasInfiniteGoal", record.HasInfiniteGoal);
+    reader.Field("Title", record.Title);
+    reader.Field("Description", record.Description);
+    reader.Field("Image", record.Image);
+    reader.Field("Level", record.Level);
+    reader.Field("Goal", record.Goal);
+    reader.Field("InfiniteGoal", record.InfiniteGoal);
+    reader.Field("CurrentPoints", record.CurrentPoints);
+    reader.Field("Reward", record.Reward);
+    reader.Field("CollectedIndex", record.CollectedIndex);
+    reader.Field("UnlockedOnLevel", record.UnlockedOnLevel);
+    reader.Field("Type", record.Type);
+    reader.Field("TypeIndex", record.TypeIndex);
 }
 
-void ReadFields(CatalogueReader& r, IAPStoreData& d) {
-    r.Field("PremiumPrices", d.PremiumPrices);
-    r.Field("PremiumAmounts", d.PremiumAmounts);
-    r.Field("CardsChests", d.CardsChests);
-    r.Field("ChestsPrices", d.ChestsPrices);
-    r.Field("ChestsPackAmount", d.ChestsPackAmount);
-    r.Field("ChestsPackPrice", d.ChestsPackPrice);
-    r.Field("LastTimePromoWasProposed", d.LastTimePromoWasProposed);
-    r.Field("PromoDisplayed", d.PromoDisplayed);
+void ReadFields(CatalogueReader& reader, IAPStoreData& record) {
+    reader.Field("PremiumPrices", record.PremiumPrices);
+    reader.Field("PremiumAmounts", record.PremiumAmounts);
+    reader.Field("CardsChests", record.CardsChests);
+    reader.Field("ChestsPrices", record.ChestsPrices);
+    reader.Field("ChestsPackAmount", record.ChestsPackAmount);
+    reader.Field("ChestsPackPrice", record.ChestsPackPrice);
+    reader.Field("LastTimePromoWasProposed", record.LastTimePromoWasProposed);
+    reader.Field("PromoDisplayed", record.PromoDisplayed);
 }
 
-void ReadFields(CatalogueReader& r, VideoData& d) {
-    r.Field("LastVideoRevardTimestamp", d.LastVideoRevardTimestamp);
-    r.Field("LastVideoRevardTimestampChest", d.LastVideoRevardTimestampChest);
-    r.Field("LastVideoRevardTimestampSkipTime", d.LastVideoRevardTimestampSkipTime);
-    r.Field("TimeToGetRewardVideo", d.TimeToGetRewardVideo);
-    r.Field("TimeToGetChestRewardVideo", d.TimeToGetChestRewardVideo);
-    r.Field("TimeToGetSkipTimeRewardVideo", d.TimeToGetSkipTimeRewardVideo);
-    r.Field("GemsForVideo", d.GemsForVideo);
-    r.Field("TimeSkipTicksForVideo", d.TimeSkipTicksForVideo);
-    r.Field("GemsForAchivementVideo", d.GemsForAchivementVideo);
-    r.Field("AchivementVideoConsumed", d.AchivementVideoConsumed);
-    r.Field("LevelUpVideoMultipler", d.LevelUpVideoMultipler);
-    r.Field("UpgradeTimerReductionTresholds", d.UpgradeTimerReductionTresholds);
-    r.Field("UpgradeTimeReduction", d.UpgradeTimeReduction);
-    r.Field("TimeSkipForAdventureVideo", d.TimeSkipForAdventureVideo);
+void ReadFields(CatalogueReader& reader, VideoData& record) {
+    reader.Field("LastVideoRevardTimestamp", record.LastVideoRevardTimestamp);
+    reader.Field("LastVideoRevardTimestampChest", record.LastVideoRevardTimestampChest);
+    reader.Field("LastVideoRevardTimestampSkipTime", record.LastVideoRevardTimestampSkipTime);
+    reader.Field("TimeToGetRewardVideo", record.TimeToGetRewardVideo);
+    reader.Field("TimeToGetChestRewardVideo", record.TimeToGetChestRewardVideo);
+    reader.Field("TimeToGetSkipTimeRewardVideo", record.TimeToGetSkipTimeRewardVideo);
+    reader.Field("GemsForVideo", record.GemsForVideo);
+    reader.Field("TimeSkipTicksForVideo", record.TimeSkipTicksForVideo);
+    reader.Field("GemsForAchivementVideo", record.GemsForAchivementVideo);
+    reader.Field("AchivementVideoConsumed", record.AchivementVideoConsumed);
+    reader.Field("LevelUpVideoMultipler", record.LevelUpVideoMultipler);
+    reader.Field("UpgradeTimerReductionTresholds", record.UpgradeTimerReductionTresholds);
+    reader.Field("UpgradeTimeReduction", record.UpgradeTimeReduction);
+    reader.Field("TimeSkipForAdventureVideo", record.TimeSkipForAdventureVideo);
 }
 
-void ReadFields(CatalogueReader& r, ChestData& d) {
-    r.LiveOnly("CurrentRewardCards");
-    r.Field("ChanceForLevelUp", d.ChanceForLevelUp);
-    r.Field("ChanceForCharacter", d.ChanceForCharacter);
-    r.Field("ChanceForResource", d.ChanceForResource);
+void ReadFields(CatalogueReader& reader, ChestData& record) {
+    reader.LiveOnly("CurrentRewardCards");
+    reader.Field("ChanceForLevelUp", record.ChanceForLevelUp);
+    reader.Field("ChanceForCharacter", record.ChanceForCharacter);
+    reader.Field("ChanceForResource", record.ChanceForResource);
 }
 
-void ReadFields(CatalogueReader& r, PremiumCurrencyData& d) {
-    r.Field("UpgradeTimerReductionTresholds", d.UpgradeTimerReductionTresholds);
-    r.Field("UpgradeTimeReduction", d.UpgradeTimeReduction);
-    r.Field("UpgradeGemsCost", d.UpgradeGemsCost);
-    r.Field("PointBuyGemsCost", d.PointBuyGemsCost);
+void ReadFields(CatalogueReader& reader, PremiumCurrencyData& record) {
+    reader.Field("UpgradeTimerReductionTresholds", record.UpgradeTimerReductionTresholds);
+    reader.Field("UpgradeTimeReduction", record.UpgradeTimeReduction);
+    reader.Field("UpgradeGemsCost", record.UpgradeGemsCost);
+    reader.Field("PointBuyGemsCost", record.PointBuyGemsCost);
 }
 
-void ReadFields(CatalogueReader& r, CollectiblesData& d) {
-    r.Field("TicksTresholds", d.TicksTresholds);
-    r.Field("SpawnersAmounts", d.SpawnersAmounts);
-    r.Field("ResourceLevelMultipler", d.ResourceLevelMultipler);
-    r.Field("ResourcesToGet", d.ResourcesToGet);
-    r.Field("IsPremiumResource", d.IsPremiumResource);
-    r.Field("ResourceSpawnersCount", d.ResourceSpawnersCount);
-    r.Field("TicksToSpawn", d.TicksToSpawn);
-    r.Field("CurrentTicks", d.CurrentTicks);
+void ReadFields(CatalogueReader& reader, CollectiblesData& record) {
+    reader.Field("TicksTresholds", record.TicksTresholds);
+    reader.Field("SpawnersAmounts", record.SpawnersAmounts);
+    reader.Field("ResourceLevelMultipler", record.ResourceLevelMultipler);
+    reader.Field("ResourcesToGet", record.ResourcesToGet);
+    reader.Field("IsPremiumResource", record.IsPremiumResource);
+    reader.Field("ResourceSpawnersCount", record.ResourceSpawnersCount);
+    reader.Field("TicksToSpawn", record.TicksToSpawn);
+    reader.Field("CurrentTicks", record.CurrentTicks);
 }
 
-void ReadFields(CatalogueReader& r, BoostsData& d) {
-    r.Field("TicksForTimeSkip", d.TicksForTimeSkip);
-    r.Field("CostForTimeSkip", d.CostForTimeSkip);
+void ReadFields(CatalogueReader& reader, BoostsData& record) {
+    reader.Field("TicksForTimeSkip", record.TicksForTimeSkip);
+    reader.Field("CostForTimeSkip", record.CostForTimeSkip);
 }
 
-void ReadFields(CatalogueReader& r, RewardsData& d) {
-    r.LiveOnly("CurrentRewardCards");
-    r.Field("ChanceForReward", d.ChanceForReward);
-    r.Field("SecondsOfGeneratorsGold", d.SecondsOfGeneratorsGold);
-    r.Field("GemsAmount", d.GemsAmount);
-    r.Field("BoltsAmount", d.BoltsAmount);
-    r.Field("HeroAmount", d.HeroAmount);
-    r.Field("GeneratorAmount", d.GeneratorAmount);
+void ReadFields(CatalogueReader& reader, RewardsData& record) {
+    reader.LiveOnly("CurrentRewardCards");
+    reader.Field("ChanceForReward", record.ChanceForReward);
+    reader.Field("SecondsOfGeneratorsGold", record.SecondsOfGeneratorsGold);
+    reader.Field("GemsAmount", record.GemsAmount);
+    reader.Field("BoltsAmount", record.BoltsAmount);
+    reader.Field("HeroAmount", record.HeroAmount);
+    reader.Field("GeneratorAmount", record.GeneratorAmount);
 }
 
-void ReadFields(CatalogueReader& r, StoryCharacterData& d) {
-    r.Field("ID", d.ID);
-    r.Field("Name", d.Name);
-    r.Field("Images", d.Images);
+void ReadFields(CatalogueReader& reader, StoryCharacterData& record) {
+    reader.Field("ID", record.ID);
+    reader.Field("Name", record.Name);
+    reader.Field("Images", record.Images);
 }
 
 // Stories are referred to by StoryID and speakers by ID in the content; the pointers are set once
@@ -253,72 +253,72 @@ struct TriggerLinks {
     std::optional<int> TriggeredStory;
 };
 
-void ReadFields(CatalogueReader& r, StoryTriggerData& d, TriggerLinks& links) {
-    r.Field("RequiresLevel", d.RequiresLevel);
-    r.Field("RequiredLevel", d.RequiredLevel);
-    r.Field("RequiresGeneratorLevel", d.RequiresGeneratorLevel);
-    r.Field("GeneratorID", d.GeneratorID);
-    r.Field("GeneratorLevel", d.GeneratorLevel);
-    r.Field("RequiresPreviousStory", d.RequiresPreviousStory);
-    r.Field("RequiredStory", links.RequiredStory);
-    r.Field("CheckChoice", d.CheckChoice);
-    r.Field("RigthChoice", d.RigthChoice);
-    r.Field("TriggeredStory", links.TriggeredStory);
+void ReadFields(CatalogueReader& reader, StoryTriggerData& record, TriggerLinks& links) {
+    reader.Field("RequiresLevel", record.RequiresLevel);
+    reader.Field("RequiredLevel", record.RequiredLevel);
+    reader.Field("RequiresGeneratorLevel", record.RequiresGeneratorLevel);
+    reader.Field("GeneratorID", record.GeneratorID);
+    reader.Field("GeneratorLevel", record.GeneratorLevel);
+    reader.Field("RequiresPreviousStory", record.RequiresPreviousStory);
+    reader.Field("RequiredStory", links.RequiredStory);
+    reader.Field("CheckChoice", record.CheckChoice);
+    reader.Field("RigthChoice", record.RigthChoice);
+    reader.Field("TriggeredStory", links.TriggeredStory);
 }
 
-void ReadFields(CatalogueReader& r, StoryData& d, std::vector<int>& speakerIds) {
-    r.Field("StoryID", d.StoryID);
-    r.Field("Title", d.Title);
-    r.Field("DialogPanelImageID", d.DialogPanelImageID);
-    r.Field("Dialogs", d.Dialogs);
-    r.Field("Characters", speakerIds);
-    r.Field("CharactersPoses", d.CharactersPoses);
-    r.Field("HasChoice", d.HasChoice);
-    r.Field("Finished", d.Finished);
-    r.Field("RightChoicePicked", d.RightChoicePicked);
-    r.Field("HasChestReward", d.HasChestReward);
-    r.Field("HasCoinsReward", d.HasCoinsReward);
-    r.Field("CoinsAmount", d.CoinsAmount);
-    r.Field("HasGemsReward", d.HasGemsReward);
-    r.Field("GemsAmount", d.GemsAmount);
-    r.Field("StartsTickBoost", d.StartsTickBoost);
+void ReadFields(CatalogueReader& reader, StoryData& record, std::vector<int>& speakerIds) {
+    reader.Field("StoryID", record.StoryID);
+    reader.Field("Title", record.Title);
+    reader.Field("DialogPanelImageID", record.DialogPanelImageID);
+    reader.Field("Dialogs", record.Dialogs);
+    reader.Field("Characters", speakerIds);
+    reader.Field("CharactersPoses", record.CharactersPoses);
+    reader.Field("HasChoice", record.HasChoice);
+    reader.Field("Finished", record.Finished);
+    reader.Field("RightChoicePicked", record.RightChoicePicked);
+    reader.Field("HasChestReward", record.HasChestReward);
+    reader.Field("HasCoinsReward", record.HasCoinsReward);
+    reader.Field("CoinsAmount", record.CoinsAmount);
+    reader.Field("HasGemsReward", record.HasGemsReward);
+    reader.Field("GemsAmount", record.GemsAmount);
+    reader.Field("StartsTickBoost", record.StartsTickBoost);
 }
 
-void ReadFields(CatalogueReader& r, MainHeroData& d) {
-    r.Field("AdventureRunning", d.AdventureRunning);
-    r.Field("CurrentAdventure", d.CurrentAdventure);
-    r.Field("CostToSkipAdventure", d.CostToSkipAdventure);
-    r.Field("VideoTimeSkipUsed", d.VideoTimeSkipUsed);
+void ReadFields(CatalogueReader& reader, MainHeroData& record) {
+    reader.Field("AdventureRunning", record.AdventureRunning);
+    reader.Field("CurrentAdventure", record.CurrentAdventure);
+    reader.Field("CostToSkipAdventure", record.CostToSkipAdventure);
+    reader.Field("VideoTimeSkipUsed", record.VideoTimeSkipUsed);
 }
 
-void ReadFields(CatalogueReader& r, AdventureData& d) {
-    r.Field("ID", d.ID);
-    r.Field("AdventureCompletionTime", d.AdventureCompletionTime);
-    r.Field("CurrentAdventureTime", d.CurrentAdventureTime);
-    r.Field("AdventureLevel", d.AdventureLevel);
-    r.Field("AdventureDifficulty", d.AdventureDifficulty);
-    r.LiveOnly("TeamOnAdventure");
-    r.Field("TeamOnAdventureID", d.TeamOnAdventureID);
+void ReadFields(CatalogueReader& reader, AdventureData& record) {
+    reader.Field("ID", record.ID);
+    reader.Field("AdventureCompletionTime", record.AdventureCompletionTime);
+    reader.Field("CurrentAdventureTime", record.CurrentAdventureTime);
+    reader.Field("AdventureLevel", record.AdventureLevel);
+    reader.Field("AdventureDifficulty", record.AdventureDifficulty);
+    reader.LiveOnly("TeamOnAdventure");
+    reader.Field("TeamOnAdventureID", record.TeamOnAdventureID);
 }
 
-void ReadFields(CatalogueReader& r, HeroData& d) {
-    r.Field("ID", d.ID);
-    r.Field("Name", d.Name);
-    r.Field("HeroImage", d.HeroImage);
-    r.Field("Unlocked", d.Unlocked);
-    r.Field("StartingLevel", d.StartingLevel);
-    r.Field("CurrentLevel", d.CurrentLevel);
-    r.Field("MaxLevel", d.MaxLevel);
-    r.Field("PossiblePositions", d.PossiblePositions);
+void ReadFields(CatalogueReader& reader, HeroData& record) {
+    reader.Field("ID", record.ID);
+    reader.Field("Name", record.Name);
+    reader.Field("HeroImage", record.HeroImage);
+    reader.Field("Unlocked", record.Unlocked);
+    reader.Field("StartingLevel", record.StartingLevel);
+    reader.Field("CurrentLevel", record.CurrentLevel);
+    reader.Field("MaxLevel", record.MaxLevel);
+    reader.Field("PossiblePositions", record.PossiblePositions);
 }
 
-void ReadFields(CatalogueReader& r, HeroTeamData& d) {
-    r.Field("ID", d.ID);
-    r.Field("AssignedHeroes", d.AssignedHeroes);
-    r.Field("PositionsTypes", d.PositionsTypes);
-    r.Field("Formation", d.Formation);
-    r.LiveOnly("CurrentAdventure");
-    r.Field("CurrentAdventureID", d.CurrentAdventureID);
+void ReadFields(CatalogueReader& reader, HeroTeamData& record) {
+    reader.Field("ID", record.ID);
+    reader.Field("AssignedHeroes", record.AssignedHeroes);
+    reader.Field("PositionsTypes", record.PositionsTypes);
+    reader.Field("Formation", record.Formation);
+    reader.LiveOnly("CurrentAdventure");
+    reader.Field("CurrentAdventureID", record.CurrentAdventureID);
 }
 
 std::string Index(std::size_t i) {
@@ -655,27 +655,27 @@ private:
     // ---- Rules on single records and arrays ----
 
     void CheckGameData() {
-        const GameData& d = _data.GameData;
+        const GameData& record = _data.GameData;
         auto check = Single("GameData");
-        check.Above("TickTimer", d.TickTimer, 0.0f);
-        check.AtLeast("AutoSaveTimer", d.AutoSaveTimer, 1);
-        check.AtLeast("DailyRewardTimer", d.DailyRewardTimer, 0.0f);
-        check.Within("DailyRewardIndex", d.DailyRewardIndex, 0, static_cast<int>(DailyRewardDays));
+        check.Above("TickTimer", record.TickTimer, 0.0f);
+        check.AtLeast("AutoSaveTimer", record.AutoSaveTimer, 1);
+        check.AtLeast("DailyRewardTimer", record.DailyRewardTimer, 0.0f);
+        check.Within("DailyRewardIndex", record.DailyRewardIndex, 0, static_cast<int>(DailyRewardDays));
     }
 
     void CheckPlayer() {
-        const PlayerData& d = _data.PlayerData;
+        const PlayerData& record = _data.PlayerData;
         auto check = Single("PlayerData");
         // Every table is indexed by the level, the thresholds also by the level - 1.
-        check.NotEmpty("LevelUpTresholds", d.LevelUpTresholds);
-        if (!d.LevelUpTresholds.empty()) {
-            check.Above("LevelUpTresholds[0]", d.LevelUpTresholds[0], 0.0);
-            check.Within("Level", d.Level, 0, static_cast<int>(d.LevelUpTresholds.size()) - 1);
+        check.NotEmpty("LevelUpTresholds", record.LevelUpTresholds);
+        if (!record.LevelUpTresholds.empty()) {
+            check.Above("LevelUpTresholds[0]", record.LevelUpTresholds[0], 0.0);
+            check.Within("Level", record.Level, 0, static_cast<int>(record.LevelUpTresholds.size()) - 1);
         }
-        check.Increasing("LevelUpTresholds", d.LevelUpTresholds);
-        check.MinSize("LevelUpTexts", d.LevelUpTexts, d.LevelUpTresholds.size());
-        check.MinSize("LevelUpImage", d.LevelUpImage, d.LevelUpTresholds.size());
-        check.MinSize("NextGoalText", d.NextGoalText, d.LevelUpTresholds.size());
+        check.Increasing("LevelUpTresholds", record.LevelUpTresholds);
+        check.MinSize("LevelUpTexts", record.LevelUpTexts, record.LevelUpTresholds.size());
+        check.MinSize("LevelUpImage", record.LevelUpImage, record.LevelUpTresholds.size());
+        check.MinSize("NextGoalText", record.NextGoalText, record.LevelUpTresholds.size());
     }
 
     void CheckGenerators() {
@@ -796,102 +796,104 @@ private:
     }
 
     void CheckStore() {
-        const IAPStoreData& d = _data.IAPStoreData;
+        const IAPStoreData& record = _data.IAPStoreData;
         auto check = Single("IAPStoreData");
-        check.MinSize("PremiumPrices", d.PremiumPrices, StoreProductCount);
-        check.MinSize("PremiumAmounts", d.PremiumAmounts, StoreProductCount);
-        check.AllAtLeast("PremiumAmounts", d.PremiumAmounts, 0.0);
-        check.ExactSize("CardsChests", d.CardsChests, static_cast<std::size_t>(ChestLevelCount));
-        check.MinSize("ChestsPrices", d.ChestsPrices, static_cast<std::size_t>(ChestLevelCount));
-        check.AllAtLeast("ChestsPrices", d.ChestsPrices, 0.0);
-        check.AtLeast("ChestsPackAmount", d.ChestsPackAmount, 0);
-        check.AtLeast("ChestsPackPrice", d.ChestsPackPrice, 0.0);
+        check.MinSize("PremiumPrices", record.PremiumPrices, StoreProductCount);
+        check.MinSize("PremiumAmounts", record.PremiumAmounts, StoreProductCount);
+        check.AllAtLeast("PremiumAmounts", record.PremiumAmounts, 0.0);
+        check.ExactSize("CardsChests", record.CardsChests, static_cast<std::size_t>(ChestLevelCount));
+        check.MinSize("ChestsPrices", record.ChestsPrices, static_cast<std::size_t>(ChestLevelCount));
+        check.AllAtLeast("ChestsPrices", record.ChestsPrices, 0.0);
+        check.AtLeast("ChestsPackAmount", record.ChestsPackAmount, 0);
+        check.AtLeast("ChestsPackPrice", record.ChestsPackPrice, 0.0);
     }
 
     void CheckVideos() {
-        const VideoData& d = _data.VideoData;
+        const VideoData& record = _data.VideoData;
         auto check = Single("VideoData");
-        check.AtLeast("TimeToGetRewardVideo", d.TimeToGetRewardVideo, 0.0f);
-        check.AtLeast("TimeToGetChestRewardVideo", d.TimeToGetChestRewardVideo, 0.0f);
-        check.AtLeast("TimeToGetSkipTimeRewardVideo", d.TimeToGetSkipTimeRewardVideo, 0.0f);
-        check.AtLeast("GemsForVideo", d.GemsForVideo, 0);
-        check.AtLeast("TimeSkipTicksForVideo", d.TimeSkipTicksForVideo, 0);
+        check.AtLeast("TimeToGetRewardVideo", record.TimeToGetRewardVideo, 0.0f);
+        check.AtLeast("TimeToGetChestRewardVideo", record.TimeToGetChestRewardVideo, 0.0f);
+        check.AtLeast("TimeToGetSkipTimeRewardVideo", record.TimeToGetSkipTimeRewardVideo, 0.0f);
+        check.AtLeast("GemsForVideo", record.GemsForVideo, 0);
+        check.AtLeast("TimeSkipTicksForVideo", record.TimeSkipTicksForVideo, 0);
         const auto slots = static_cast<std::size_t>(AchivementVideoSlotCount);
-        check.MinSize("GemsForAchivementVideo", d.GemsForAchivementVideo, slots);
-        check.ExactSize("AchivementVideoConsumed", d.AchivementVideoConsumed, slots);
+        check.MinSize("GemsForAchivementVideo", record.GemsForAchivementVideo, slots);
+        check.ExactSize("AchivementVideoConsumed", record.AchivementVideoConsumed, slots);
         // The extra level-up reward is the reward times (multiplier - 1).
-        check.AtLeast("LevelUpVideoMultipler", d.LevelUpVideoMultipler, 1);
-        check.Increasing("UpgradeTimerReductionTresholds", d.UpgradeTimerReductionTresholds, false);
-        check.AtLeast("UpgradeTimeReduction", d.UpgradeTimeReduction, 0.0f);
-        check.AtLeast("TimeSkipForAdventureVideo", d.TimeSkipForAdventureVideo, 0);
+        check.AtLeast("LevelUpVideoMultipler", record.LevelUpVideoMultipler, 1);
+        check.Increasing("UpgradeTimerReductionTresholds", record.UpgradeTimerReductionTresholds, false);
+        check.AtLeast("UpgradeTimeReduction", record.UpgradeTimeReduction, 0.0f);
+        check.AtLeast("TimeSkipForAdventureVideo", record.TimeSkipForAdventureVideo, 0);
     }
 
     void CheckChests() {
-        const ChestData& d = _data.ChestData;
+        const ChestData& record = _data.ChestData;
         auto check = Single("ChestData");
-        check.AtLeast("ChanceForLevelUp", d.ChanceForLevelUp, 0);
-        check.AtLeast("ChanceForCharacter", d.ChanceForCharacter, 0);
-        check.AtLeast("ChanceForResource", d.ChanceForResource, 0);
+        check.AtLeast("ChanceForLevelUp", record.ChanceForLevelUp, 0);
+        check.AtLeast("ChanceForCharacter", record.ChanceForCharacter, 0);
+        check.AtLeast("ChanceForResource", record.ChanceForResource, 0);
         // The kind is drawn from 1 to MaxRoll - 1.
-        check.Require(d.MaxRoll() >= 2, "ChanceForResource",
+        check.Require(record.MaxRoll() >= 2, "ChanceForResource",
                       "the three chances must add up to at least 2, they add up to " +
-                          std::to_string(d.MaxRoll()));
+                          std::to_string(record.MaxRoll()));
     }
 
     void CheckPremiumCurrency() {
-        const PremiumCurrencyData& d = _data.PremiumCurrencyData;
+        const PremiumCurrencyData& record = _data.PremiumCurrencyData;
         auto check = Single("PremiumCurrencyData");
-        check.Increasing("UpgradeTimerReductionTresholds", d.UpgradeTimerReductionTresholds, false);
-        check.AtLeast("UpgradeGemsCost", d.UpgradeGemsCost, 0.0);
-        check.NotEmpty("PointBuyGemsCost", d.PointBuyGemsCost);
-        check.AllAtLeast("PointBuyGemsCost", d.PointBuyGemsCost, 0.0);
+        check.Increasing("UpgradeTimerReductionTresholds", record.UpgradeTimerReductionTresholds, false);
+        check.AtLeast("UpgradeGemsCost", record.UpgradeGemsCost, 0.0);
+        check.NotEmpty("PointBuyGemsCost", record.PointBuyGemsCost);
+        check.AllAtLeast("PointBuyGemsCost", record.PointBuyGemsCost, 0.0);
     }
 
     void CheckCollectibles() {
-        const CollectiblesData& d = _data.CollectiblesData;
+        const CollectiblesData& record = _data.CollectiblesData;
         auto check = Single("CollectiblesData");
         // The two step tables are parallel.
-        check.ExactSize("SpawnersAmounts", d.SpawnersAmounts, d.TicksTresholds.size());
-        check.Increasing("SpawnersAmounts", d.SpawnersAmounts, false);
-        check.AllAtLeast("TicksTresholds", d.TicksTresholds, 1);
-        check.MinSize("ResourcesToGet", d.ResourcesToGet, CollectibleKinds);
-        check.AllAtLeast("ResourcesToGet", d.ResourcesToGet, 0.0f);
-        check.MinSize("IsPremiumResource", d.IsPremiumResource, CollectibleKinds);
-        check.MinSize("ResourceSpawnersCount", d.ResourceSpawnersCount, CollectibleKinds);
-        check.MinSize("CurrentTicks", d.CurrentTicks, CollectibleKinds);
+        check.ExactSize("SpawnersAmounts", record.SpawnersAmounts, record.TicksTresholds.size());
+        check.Increasing("SpawnersAmounts", record.SpawnersAmounts, false);
+        check.AllAtLeast("TicksTresholds", record.TicksTresholds, 1);
+        check.MinSize("ResourcesToGet", record.ResourcesToGet, CollectibleKinds);
+        check.AllAtLeast("ResourcesToGet", record.ResourcesToGet, 0.0f);
+        check.MinSize("IsPremiumResource", record.IsPremiumResource, CollectibleKinds);
+        check.MinSize("ResourceSpawnersCount", record.ResourceSpawnersCount, CollectibleKinds);
+        check.MinSize("CurrentTicks", record.CurrentTicks, CollectibleKinds);
         // Every counter of CurrentTicks is compared with its interval.
-        check.MinSize("TicksToSpawn", d.TicksToSpawn, std::max(CollectibleKinds, d.CurrentTicks.size()));
-        check.AllAtLeast("TicksToSpawn", d.TicksToSpawn, 1);
+        check.MinSize("TicksToSpawn", record.TicksToSpawn,
+                      std::max(CollectibleKinds, record.CurrentTicks.size()));
+        check.AllAtLeast("TicksToSpawn", record.TicksToSpawn, 1);
     }
 
     void CheckBoosts() {
-        const BoostsData& d = _data.BoostsData;
+        const BoostsData& record = _data.BoostsData;
         auto check = Single("BoostsData");
         const auto levels = static_cast<std::size_t>(TimeSkipLevelCount);
-        check.MinSize("TicksForTimeSkip", d.TicksForTimeSkip, levels);
-        check.AllAtLeast("TicksForTimeSkip", d.TicksForTimeSkip, 0);
-        check.MinSize("CostForTimeSkip", d.CostForTimeSkip, levels);
-        check.AllAtLeast("CostForTimeSkip", d.CostForTimeSkip, 0);
+        check.MinSize("TicksForTimeSkip", record.TicksForTimeSkip, levels);
+        check.AllAtLeast("TicksForTimeSkip", record.TicksForTimeSkip, 0);
+        check.MinSize("CostForTimeSkip", record.CostForTimeSkip, levels);
+        check.AllAtLeast("CostForTimeSkip", record.CostForTimeSkip, 0);
     }
 
     void CheckRewards() {
-        const RewardsData& d = _data.RewardsData;
+        const RewardsData& record = _data.RewardsData;
         auto check = Single("RewardsData");
-        check.MinSize("ChanceForReward", d.ChanceForReward, static_cast<std::size_t>(CardRewardTypeCount));
-        check.AllAtLeast("ChanceForReward", d.ChanceForReward, 0);
-        if (d.ChanceForReward.size() >= static_cast<std::size_t>(CardRewardTypeCount)) {
+        check.MinSize("ChanceForReward", record.ChanceForReward,
+                      static_cast<std::size_t>(CardRewardTypeCount));
+        check.AllAtLeast("ChanceForReward", record.ChanceForReward, 0);
+        if (record.ChanceForReward.size() >= static_cast<std::size_t>(CardRewardTypeCount)) {
             // Adventures deal resource and hero cards only; the kind is drawn from 1 to sum - 1.
-            const int sum = d.ChanceForReward[static_cast<std::size_t>(CardRewardType::Resource)] +
-                            d.ChanceForReward[static_cast<std::size_t>(CardRewardType::HeroUpgrade)];
+            const int sum = record.ChanceForReward[static_cast<std::size_t>(CardRewardType::Resource)] +
+                            record.ChanceForReward[static_cast<std::size_t>(CardRewardType::HeroUpgrade)];
             check.Require(sum >= 2, "ChanceForReward",
                           "the Resource and HeroUpgrade chances must add up to at least 2, they add up to " +
                               std::to_string(sum));
         }
-        check.AtLeast("SecondsOfGeneratorsGold", d.SecondsOfGeneratorsGold, 0);
+        check.AtLeast("SecondsOfGeneratorsGold", record.SecondsOfGeneratorsGold, 0);
         using Range = std::pair<const char*, const std::vector<int>*>;
         const std::array<Range, 4> ranges{
-            Range{"GemsAmount", &d.GemsAmount}, Range{"BoltsAmount", &d.BoltsAmount},
-            Range{"HeroAmount", &d.HeroAmount}, Range{"GeneratorAmount", &d.GeneratorAmount}};
+            Range{"GemsAmount", &record.GemsAmount}, Range{"BoltsAmount", &record.BoltsAmount},
+            Range{"HeroAmount", &record.HeroAmount}, Range{"GeneratorAmount", &record.GeneratorAmount}};
         // Each range is lowest, highest.
         for (const auto& [name, range] : ranges) {
             check.ExactSize(name, *range, 2);
