@@ -3,6 +3,7 @@
 #include "app/AutoPlayer.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "app/WindowRunner.h"
 #include "core/CatalogueLoader.h"
 #include "core/DataProvider.h"
 #include "core/EconomyManager.h"
@@ -36,6 +37,20 @@ bool ParseUnsigned(const std::string& text, unsigned& value) {
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     return result.ec == std::errc() && result.ptr == end;
+}
+
+// "540x960": both sides between 90 and 8192 pixels.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto cross = text.find('x');
+    unsigned w = 0;
+    unsigned h = 0;
+    if (cross == std::string::npos || !ParseUnsigned(text.substr(0, cross), w) ||
+        !ParseUnsigned(text.substr(cross + 1), h) || w < 90 || h < 90 || w > 8192 || h > 8192) {
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
 }
 
 int CheckContent(const CommandLineOptions& options) {
@@ -135,6 +150,19 @@ std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string
                 error = "--seconds takes a number of seconds of 0 or more, not \"" + value + "\"";
                 return std::nullopt;
             }
+            options.SecondsGiven = true;
+        } else if (argument == "--screenshot") {
+            if (!takeValue(options.ScreenshotFile)) {
+                return std::nullopt;
+            }
+        } else if (argument == "--size") {
+            if (!takeValue(value)) {
+                return std::nullopt;
+            }
+            if (!ParseSize(value, options.WindowWidth, options.WindowHeight)) {
+                error = "--size takes WIDTHxHEIGHT in pixels (90 to 8192 each), not \"" + value + "\"";
+                return std::nullopt;
+            }
         } else if (argument == "--save-dir") {
             if (!takeValue(options.SaveFolder)) {
                 return std::nullopt;
@@ -168,13 +196,16 @@ std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string
 }
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: quillbrook [--headless] [options]\n"
+    out << "usage: quillbrook [--headless | --screenshot FILE] [options]\n"
            "       quillbrook --check-content [DATA_DIR]\n"
            "\n"
+           "  (no mode)          open the game's window\n"
            "  --headless         run the game loop without a window on a simulated clock\n"
+           "  --screenshot FILE  draw the game into a PNG after --seconds (default 3), needs no display\n"
            "  --seconds N        game time to run headless, in seconds (default 60)\n"
+           "  --size WxH         window or screenshot size in pixels (default 540x960)\n"
            "  --save-dir DIR     folder of the save file (default ~/.local/share/quillbrook)\n"
-           "  --data DIR         read the catalogue from DIR/catalogue instead of the built-in one\n"
+           "  --data DIR         read the catalogue, pictures and sounds from DIR, not the built-in ones\n"
            "  --new-game         start a new game even when a save exists (the save is kept until the next "
            "save)\n"
            "  --test-mode        start the new game with test balances and levels\n"
@@ -200,6 +231,11 @@ int RunCommandLine(int argc, char** argv) {
     if (options->CheckContent) {
         return CheckContent(*options);
     }
-    // There is no window yet: every run is headless.
-    return RunHeadless(*options);
+    if (options->Headless) {
+        return RunHeadless(*options);
+    }
+    if (!options->ScreenshotFile.empty()) {
+        return RunScreenshot(*options);
+    }
+    return RunWindow(*options);
 }

@@ -13,6 +13,12 @@ struct CommandLineOptions {
     std::string CheckFolder;
     bool Headless = false;
     double Seconds = 60.0;
+    // --seconds was given (a screenshot has its own default).
+    bool SecondsGiven = false;
+    // Draw offscreen into this PNG file and exit; empty opens the window (unless headless).
+    std::string ScreenshotFile;
+    int WindowWidth = 540;
+    int WindowHeight = 960;
     std::string SaveFolder;
     std::string DataFolder;
     bool NewGame = false;

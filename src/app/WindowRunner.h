@@ -1,0 +1,8 @@
+#pragma once
+
+struct CommandLineOptions;
+
+// The game with pictures: in its window on the real clock, or drawn once offscreen into a PNG
+// file after some simulated time (no display needed). Both return the process exit code.
+int RunWindow(const CommandLineOptions& options);
+int RunScreenshot(const CommandLineOptions& options);

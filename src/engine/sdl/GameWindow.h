@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class World;
+
+// What the desktop window opens with.
+struct WindowOptions {
+    // The window's size in screen pixels; the portrait canvas is fitted into it.
+    int Width = 540;
+    int Height = 960;
+    // A designer's data folder to read pictures and sounds from first; empty for the built-in ones.
+    std::string DataFolder;
+    std::string Title = "Quillbrook";
+};
+
+// The game's window: a resizable portrait window drawing the world at the display's pace on the
+// real clock, the mouse standing in for a finger, the arrow keys, focus changes, sound. Closing
+// it (or the game's own quit control) saves as losing focus does and ends the loop. The header
+// keeps SDL out of its users.
+class GameWindow {
+public:
+    explicit GameWindow(WindowOptions options);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Opens the window; false, with Error(), when there is no display or no renderer.
+    bool Open();
+    const std::string& Error() const { return _error; }
+    // Runs frames until the window is closed or the game asks to quit.
+    void Run(World& world);
+
+private:
+    struct Impl;
+    WindowOptions _options;
+    std::unique_ptr<Impl> _impl;
+    std::string _error;
+};

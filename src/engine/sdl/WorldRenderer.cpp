@@ -1,0 +1,592 @@
+#include "engine/sdl/WorldRenderer.h"
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/widgets/Animator.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Camera.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ParticleEffect.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/SceneLabel.h"
+#include "engine/widgets/SceneSprite.h"
+#include "engine/widgets/SceneTransform.h"
+#include "engine/widgets/ScrollList.h"
+#include "engine/widgets/Slider.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// The bars beside a canvas that does not fill the window.
+constexpr Color LetterboxColor = Color::Hex(0x1E1A18);
+constexpr Color SkyTop = Color::Hex(0x8FD3FF);
+constexpr Color SkyBottom = Color::Hex(0xE6F7FF);
+// A pressed button shrinks to this while held.
+constexpr float PressedScale = 0.95f;
+
+Uint8 AlphaByte(float alpha) {
+    return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
+}
+
+int Round(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+bool Intersects(const SDL_FRect& box, const SDL_Rect& clip) {
+    return box.x < static_cast<float>(clip.x + clip.w) && box.x + box.w > static_cast<float>(clip.x) &&
+           box.y < static_cast<float>(clip.y + clip.h) && box.y + box.h > static_cast<float>(clip.y);
+}
+
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect result{0, 0, 0, 0};
+    if (SDL_IntersectRect(&a, &b, &result) == SDL_FALSE) {
+        return SDL_Rect{0, 0, 0, 0};
+    }
+    return result;
+}
+
+// The pose of the animators on a scene object and its ancestors together.
+AnimatorPose ScenePose(const GameObject& object) {
+    AnimatorPose pose;
+    for (const GameObject* node = &object; node != nullptr; node = node->Parent()) {
+        if (const auto* animator = node->GetComponent<Animator>()) {
+            const AnimatorPose& own = animator->Pose();
+            pose.OffsetX += own.OffsetX;
+            pose.OffsetY += own.OffsetY;
+            pose.Scale *= own.Scale;
+            pose.Alpha *= own.Alpha;
+            pose.Rotation += own.Rotation;
+        }
+    }
+    return pose;
+}
+
+} // namespace
+
+WorldRenderer::WorldRenderer(SDL_Renderer* renderer, const AssetReader& assets)
+    : _renderer(renderer), _texts(renderer), _pictures(renderer, assets) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    _view = CanvasView::Fit(width, height);
+}
+
+WorldRenderer::~WorldRenderer() {
+    for (auto& [key, texture] : _corners) {
+        SDL_DestroyTexture(texture);
+    }
+}
+
+void WorldRenderer::Draw(const World& world) {
+    _drawCalls = 0;
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    _view = CanvasView::Fit(width, height);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, LetterboxColor.R, LetterboxColor.G, LetterboxColor.B, 255);
+    SDL_RenderClear(_renderer);
+
+    _canvasClip = SDL_Rect{Round(_view.OffsetX), Round(_view.OffsetY), Round(Canvas::Width * _view.Scale),
+                           Round(Canvas::Height * _view.Scale)};
+    SetClip(_canvasClip);
+    DrawSky();
+    DrawScene(world);
+    if (const GameObject* canvas = world.Find(Canvas::ObjectName);
+        canvas != nullptr && canvas->ActiveInHierarchy()) {
+        DrawCanvas(*canvas);
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _texts.EndFrame();
+    _pictures.EndFrame();
+}
+
+void WorldRenderer::SetClip(const SDL_Rect& clip) {
+    SDL_RenderSetClipRect(_renderer, &clip);
+}
+
+SDL_FRect WorldRenderer::ToPixels(const Rect& rect, const NodeState& state) const {
+    return SDL_FRect{_view.ToPixelX(state.OriginX + rect.X * state.Scale),
+                     _view.ToPixelY(state.OriginY + rect.Y * state.Scale),
+                     rect.Width * state.Scale * _view.Scale, rect.Height * state.Scale * _view.Scale};
+}
+
+void WorldRenderer::DrawSky() {
+    const float left = _view.ToPixelX(0.0f);
+    const float right = _view.ToPixelX(Canvas::Width);
+    const float top = _view.ToPixelY(0.0f);
+    const float bottom = _view.ToPixelY(Canvas::Height);
+    const SDL_Color high{SkyTop.R, SkyTop.G, SkyTop.B, 255};
+    const SDL_Color low{SkyBottom.R, SkyBottom.G, SkyBottom.B, 255};
+    const SDL_Vertex vertices[4] = {{{left, top}, high, {0.0f, 0.0f}},
+                                    {{right, top}, high, {0.0f, 0.0f}},
+                                    {{left, bottom}, low, {0.0f, 0.0f}},
+                                    {{right, bottom}, low, {0.0f, 0.0f}}};
+    const int indices[6] = {0, 1, 2, 2, 1, 3};
+    SDL_RenderGeometry(_renderer, nullptr, vertices, 4, indices, 6);
+    ++_drawCalls;
+}
+
+void WorldRenderer::DrawScene(const World& world) {
+    const Camera* camera = Camera::Main(world);
+    if (camera == nullptr) {
+        return;
+    }
+    for (const SceneSprite* sprite : SceneSprite::InDrawOrder(world)) {
+        const AnimatorPose pose = ScenePose(sprite->gameObject());
+        Rect rect = camera->SpriteRect(*sprite);
+        // Animated scene objects (a bouncing marker) grow from their foot.
+        rect.X += pose.OffsetX + rect.Width * (1.0f - pose.Scale) * 0.5f;
+        rect.Y += pose.OffsetY + rect.Height * (1.0f - pose.Scale);
+        rect.Width *= pose.Scale;
+        rect.Height *= pose.Scale;
+        const SDL_FRect box = ToPixels(rect, NodeState{});
+        if (!Intersects(box, _canvasClip)) {
+            continue;
+        }
+        DrawPicture(sprite->Sprite, box, sprite->Tint, pose.Alpha, !sprite->Flat, !sprite->Flat,
+                    pose.Rotation);
+    }
+    for (const ParticleEffect* effect : ComponentRegistry<ParticleEffect>::InWorld(world)) {
+        if (effect->gameObject().GetComponent<RectTransform>() != nullptr || !effect->IsPlaying()) {
+            continue;
+        }
+        const Camera::Point origin = camera->ToCanvas(ScenePosition(effect->gameObject()));
+        DrawParticles(*effect, _view.ToPixelX(origin.X), _view.ToPixelY(origin.Y), _view.Scale, 1.0f);
+    }
+    for (const SceneLabel* label : ComponentRegistry<SceneLabel>::InWorld(world)) {
+        if (label->Text.empty()) {
+            continue;
+        }
+        const AnimatorPose pose = ScenePose(label->gameObject());
+        const Camera::Point point = camera->ToCanvas(ScenePosition(label->gameObject()));
+        const float centreX = _view.ToPixelX(point.X + pose.OffsetX);
+        const float bottom = _view.ToPixelY(point.Y + pose.OffsetY);
+        TextStyle style;
+        style.PixelSize = std::max(1, Round(label->FontSize * _view.Scale));
+        style.Bold = label->Bold;
+        style.Color = SDL_Color{label->TextColor.R, label->TextColor.G, label->TextColor.B, 255};
+        const TextTexture* text = _texts.Get(label->Text, style);
+        if (text == nullptr) {
+            continue;
+        }
+        const float alpha = pose.Alpha * static_cast<float>(label->TextColor.A) / 255.0f;
+        const SDL_FRect box{centreX - static_cast<float>(text->Width) * 0.5f,
+                            bottom - static_cast<float>(text->Height), static_cast<float>(text->Width),
+                            static_cast<float>(text->Height)};
+        if (!Intersects(box, _canvasClip)) {
+            continue;
+        }
+        if (label->OutlineColor.A > 0) {
+            TextStyle outline = style;
+            outline.Outline = std::max(1, Round(static_cast<float>(style.PixelSize) / 12.0f));
+            outline.Color =
+                SDL_Color{label->OutlineColor.R, label->OutlineColor.G, label->OutlineColor.B, 255};
+            if (const TextTexture* back = _texts.Get(label->Text, outline)) {
+                const SDL_FRect backBox{centreX - static_cast<float>(back->Width) * 0.5f,
+                                        box.y + box.h * 0.5f - static_cast<float>(back->Height) * 0.5f,
+                                        static_cast<float>(back->Width), static_cast<float>(back->Height)};
+                SDL_SetTextureAlphaMod(back->Texture,
+                                       AlphaByte(alpha * static_cast<float>(label->OutlineColor.A) / 255.0f));
+                SDL_RenderCopyF(_renderer, back->Texture, nullptr, &backBox);
+                ++_drawCalls;
+            }
+        }
+        SDL_SetTextureAlphaMod(text->Texture, AlphaByte(alpha));
+        SDL_RenderCopyF(_renderer, text->Texture, nullptr, &box);
+        ++_drawCalls;
+    }
+}
+
+void WorldRenderer::DrawCanvas(const GameObject& canvas) {
+    NodeState state;
+    state.Clip = _canvasClip;
+    DrawNode(canvas, state);
+    SetClip(_canvasClip);
+}
+
+void WorldRenderer::DrawNode(const GameObject& object, NodeState state) {
+    if (!object.ActiveSelf()) {
+        return;
+    }
+    const auto* layout = object.GetComponent<RectTransform>();
+    const auto* animator = object.GetComponent<Animator>();
+    const auto* button = object.GetComponent<Button>();
+    Rect rect{0.0f, 0.0f, Canvas::Width, Canvas::Height};
+    if (layout != nullptr) {
+        rect = layout->CanvasRect();
+    }
+    float scale = animator != nullptr ? animator->Pose().Scale : 1.0f;
+    if (button != nullptr && button->IsPressed() && button->Interactable) {
+        scale *= PressedScale;
+    }
+    if (scale != 1.0f && layout != nullptr) {
+        const float centreX = state.OriginX + rect.CenterX() * state.Scale;
+        const float centreY = state.OriginY + rect.CenterY() * state.Scale;
+        state.OriginX = state.OriginX * scale + centreX * (1.0f - scale);
+        state.OriginY = state.OriginY * scale + centreY * (1.0f - scale);
+        state.Scale *= scale;
+    }
+    if (animator != nullptr) {
+        state.Alpha *= animator->Pose().Alpha;
+    }
+    if (state.Alpha <= 0.002f) {
+        return;
+    }
+    if (button != nullptr && !button->Interactable) {
+        state.DisabledButton = button;
+    }
+    const SDL_FRect box = ToPixels(rect, state);
+    if (layout != nullptr && Intersects(box, state.Clip)) {
+        const float rotation = animator != nullptr ? animator->Pose().Rotation : 0.0f;
+        if (const auto* image = object.GetComponent<Image>()) {
+            DrawImage(*image, box, state, rotation);
+        }
+        if (const auto* slider = object.GetComponent<Slider>()) {
+            DrawSlider(*slider, box, state);
+        }
+        if (const auto* label = object.GetComponent<Label>()) {
+            DrawLabel(*label, box, state);
+        }
+    }
+    if (const auto* effect = object.GetComponent<ParticleEffect>();
+        effect != nullptr && effect->IsPlaying()) {
+        DrawParticles(*effect, box.x + box.w * 0.5f, box.y + box.h * 0.5f, _view.Scale * state.Scale,
+                      state.Alpha);
+    }
+    const auto* list = object.GetComponent<ScrollList>();
+    if (list != nullptr && layout != nullptr) {
+        state.Clip =
+            Intersection(state.Clip, SDL_Rect{Round(box.x), Round(box.y), Round(box.w), Round(box.h)});
+        SetClip(state.Clip);
+    }
+    for (const GameObject* child : object.Children()) {
+        DrawNode(*child, state);
+    }
+    if (list != nullptr && layout != nullptr) {
+        SetClip(_canvasClip);
+    }
+}
+
+void WorldRenderer::DrawImage(const Image& image, const SDL_FRect& box, const NodeState& state,
+                              float rotation) {
+    Color tint = image.Tint;
+    if (state.DisabledButton != nullptr && &state.DisabledButton->gameObject() == &image.gameObject()) {
+        tint = state.DisabledButton->DisabledColor.WithAlpha(tint.A);
+    }
+    const float alpha = state.Alpha * static_cast<float>(tint.A) / 255.0f;
+    if (image.Fill <= 0.0f || alpha <= 0.002f) {
+        return;
+    }
+    if (!image.Sprite.empty()) {
+        DrawPicture(image.Sprite, box, tint, alpha, image.PreserveAspect, false, rotation, image.Fill,
+                    image.Direction);
+        return;
+    }
+    const float radius = image.CornerRadius * _view.Scale * state.Scale;
+    SDL_FRect filled = box;
+    if (image.Fill < 1.0f) {
+        switch (image.Direction) {
+        case FillDirection::LeftToRight:
+            filled.w *= image.Fill;
+            break;
+        case FillDirection::RightToLeft:
+            filled.x += filled.w * (1.0f - image.Fill);
+            filled.w *= image.Fill;
+            break;
+        case FillDirection::BottomToTop:
+            filled.y += filled.h * (1.0f - image.Fill);
+            filled.h *= image.Fill;
+            break;
+        case FillDirection::TopToBottom:
+            filled.h *= image.Fill;
+            break;
+        }
+    }
+    FillRoundedRect(filled, radius, tint, alpha);
+    if (image.OutlineWidth > 0.0f && image.Outline.A > 0) {
+        OutlineRoundedRect(box, radius, std::max(1.0f, image.OutlineWidth * _view.Scale * state.Scale),
+                           image.Outline, state.Alpha * static_cast<float>(image.Outline.A) / 255.0f);
+    }
+}
+
+void WorldRenderer::DrawPicture(const std::string& picture, SDL_FRect box, Color tint, float alpha,
+                                bool keepAspect, bool standing, float rotation, float fill,
+                                FillDirection direction) {
+    if (picture.empty() || box.w < 0.5f || box.h < 0.5f) {
+        return;
+    }
+    if (keepAspect) {
+        const auto aspect = _pictures.Aspect(picture);
+        if (!aspect) {
+            return;
+        }
+        const float width = std::min(box.w, box.h * *aspect);
+        const float height = width / *aspect;
+        box.x += (box.w - width) * 0.5f;
+        box.y += standing ? box.h - height : (box.h - height) * 0.5f;
+        box.w = width;
+        box.h = height;
+    }
+    SDL_Texture* texture = _pictures.Get(picture, Round(box.w));
+    if (texture == nullptr) {
+        return;
+    }
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    SDL_Rect source{0, 0, textureWidth, textureHeight};
+    if (fill < 1.0f) {
+        const float kept = std::clamp(fill, 0.0f, 1.0f);
+        switch (direction) {
+        case FillDirection::LeftToRight:
+            source.w = Round(static_cast<float>(textureWidth) * kept);
+            box.w *= kept;
+            break;
+        case FillDirection::RightToLeft:
+            source.w = Round(static_cast<float>(textureWidth) * kept);
+            source.x = textureWidth - source.w;
+            box.x += box.w * (1.0f - kept);
+            box.w *= kept;
+            break;
+        case FillDirection::BottomToTop:
+            source.h = Round(static_cast<float>(textureHeight) * kept);
+            source.y = textureHeight - source.h;
+            box.y += box.h * (1.0f - kept);
+            box.h *= kept;
+            break;
+        case FillDirection::TopToBottom:
+            source.h = Round(static_cast<float>(textureHeight) * kept);
+            box.h *= kept;
+            break;
+        }
+        if (source.w <= 0 || source.h <= 0) {
+            return;
+        }
+    }
+    SDL_SetTextureColorMod(texture, tint.R, tint.G, tint.B);
+    SDL_SetTextureAlphaMod(texture, AlphaByte(alpha));
+    if (rotation != 0.0f) {
+        SDL_RenderCopyExF(_renderer, texture, &source, &box, static_cast<double>(rotation), nullptr,
+                          SDL_FLIP_NONE);
+    } else {
+        SDL_RenderCopyF(_renderer, texture, &source, &box);
+    }
+    ++_drawCalls;
+}
+
+void WorldRenderer::DrawLabel(const Label& label, const SDL_FRect& box, const NodeState& state) {
+    if (label.Text.empty()) {
+        return;
+    }
+    Color color = label.TextColor;
+    if (state.DisabledButton != nullptr) {
+        color = state.DisabledButton->DisabledTextColor.WithAlpha(color.A);
+    }
+    const float alpha = state.Alpha * static_cast<float>(color.A) / 255.0f;
+    if (alpha <= 0.002f) {
+        return;
+    }
+    // Texts are drawn at the canvas's scale and then scaled with their animation, so a pulse does
+    // not draw the text again every frame.
+    const float availableWidth = box.w / state.Scale;
+    TextStyle style;
+    style.PixelSize = std::max(1, Round(label.FontSize * _view.Scale));
+    style.Bold = label.Bold;
+    style.Color = SDL_Color{color.R, color.G, color.B, 255};
+    if (label.Wrap) {
+        style.WrapWidth = std::max(1, Round(availableWidth));
+        style.WrapAlign = label.Align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                          : label.Align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                            : TTF_WRAPPED_ALIGN_CENTER;
+    }
+    const TextTexture* text = _texts.Get(label.Text, style);
+    if (text == nullptr) {
+        return;
+    }
+    if (label.ShrinkToFit && !label.Wrap && static_cast<float>(text->Width) > availableWidth + 0.5f) {
+        const int smallest = std::max(1, Round(label.MinFontSize * _view.Scale));
+        const int fitting = static_cast<int>(static_cast<float>(style.PixelSize) * availableWidth /
+                                             static_cast<float>(text->Width));
+        style.PixelSize = std::max(smallest, fitting);
+        text = _texts.Get(label.Text, style);
+        if (text == nullptr) {
+            return;
+        }
+    }
+    const float width = static_cast<float>(text->Width) * state.Scale;
+    const float height = static_cast<float>(text->Height) * state.Scale;
+    SDL_FRect target{box.x, box.y, width, height};
+    if (label.Align == TextAlign::Center) {
+        target.x = box.x + (box.w - width) * 0.5f;
+    } else if (label.Align == TextAlign::Right) {
+        target.x = box.x + box.w - width;
+    }
+    if (label.VAlign == VerticalAlign::Middle) {
+        target.y = box.y + (box.h - height) * 0.5f;
+    } else if (label.VAlign == VerticalAlign::Bottom) {
+        target.y = box.y + box.h - height;
+    }
+    // Whole pixels keep unscaled text sharp.
+    if (state.Scale == 1.0f) {
+        target.x = std::round(target.x);
+        target.y = std::round(target.y);
+    }
+    SDL_SetTextureAlphaMod(text->Texture, AlphaByte(alpha));
+    SDL_RenderCopyF(_renderer, text->Texture, nullptr, &target);
+    ++_drawCalls;
+}
+
+void WorldRenderer::DrawSlider(const Slider& slider, const SDL_FRect& box, const NodeState& state) {
+    const float radius = slider.CornerRadius * _view.Scale * state.Scale;
+    FillRoundedRect(box, radius, slider.TrackColor,
+                    state.Alpha * static_cast<float>(slider.TrackColor.A) / 255.0f);
+    if (slider.Value() > 0.0f) {
+        SDL_FRect filled = box;
+        filled.w *= slider.Value();
+        FillRoundedRect(filled, radius, slider.FillColor,
+                        state.Alpha * static_cast<float>(slider.FillColor.A) / 255.0f);
+    }
+}
+
+void WorldRenderer::DrawParticles(const ParticleEffect& effect, float originX, float originY, float scale,
+                                  float alpha) {
+    for (const Particle& particle : effect.Particles()) {
+        const float size = effect.SizeOf(particle) * scale;
+        if (size < 0.5f) {
+            continue;
+        }
+        const Color color = effect.ColorOf(particle);
+        const float x = originX + particle.X * scale;
+        const float y = originY + particle.Y * scale;
+        const SDL_FRect box{x - size * 0.5f, y - size * 0.5f, size, size};
+        if (!Intersects(box, _canvasClip)) {
+            continue;
+        }
+        const float particleAlpha = alpha * static_cast<float>(color.A) / 255.0f;
+        if (!effect.Sprite.empty()) {
+            DrawPicture(effect.Sprite, box, color, particleAlpha, true, false, 0.0f);
+            continue;
+        }
+        SDL_Texture* dot = Corner(std::max(1, Round(size * 0.5f)), 0);
+        if (dot == nullptr) {
+            continue;
+        }
+        SDL_SetTextureColorMod(dot, color.R, color.G, color.B);
+        SDL_SetTextureAlphaMod(dot, AlphaByte(particleAlpha));
+        SDL_RenderCopyF(_renderer, dot, nullptr, &box);
+        ++_drawCalls;
+    }
+}
+
+SDL_Texture* WorldRenderer::Corner(int radius, int ring) {
+    const auto key = std::make_pair(radius, ring);
+    if (auto found = _corners.find(key); found != _corners.end()) {
+        return found->second;
+    }
+    const std::string size = std::to_string(2 * radius);
+    const std::string centre = std::to_string(radius);
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + size + "\" height=\"" + size +
+                      "\" viewBox=\"0 0 " + size + " " + size + "\">";
+    if (ring > 0) {
+        svg += "<circle cx=\"" + centre + "\" cy=\"" + centre + "\" r=\"" +
+               std::to_string(static_cast<float>(radius) - static_cast<float>(ring) * 0.5f) +
+               "\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"" + std::to_string(ring) + "\"/>";
+    } else {
+        svg += "<circle cx=\"" + centre + "\" cy=\"" + centre + "\" r=\"" + centre + "\" fill=\"#ffffff\"/>";
+    }
+    svg += "</svg>";
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, 2 * radius, 2 * radius);
+    SDL_RWclose(stream);
+    SDL_Texture* texture = nullptr;
+    if (surface != nullptr) {
+        texture = SDL_CreateTextureFromSurface(_renderer, surface);
+        SDL_FreeSurface(surface);
+    }
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    _corners.emplace(key, texture);
+    return texture;
+}
+
+void WorldRenderer::FillRoundedRect(const SDL_FRect& box, float radius, Color color, float alpha) {
+    // Whole pixels, so the corner pieces and the bands meet without seams or double blending.
+    const int left = Round(box.x);
+    const int top = Round(box.y);
+    const int right = Round(box.x + box.w);
+    const int bottom = Round(box.y + box.h);
+    const int width = right - left;
+    const int height = bottom - top;
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    const Uint8 alphaByte = AlphaByte(alpha);
+    const int r = std::clamp(Round(radius), 0, std::min(width, height) / 2);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, color.R, color.G, color.B, alphaByte);
+    SDL_Texture* corner = r >= 1 ? Corner(r, 0) : nullptr;
+    if (corner == nullptr) {
+        const SDL_Rect whole{left, top, width, height};
+        SDL_RenderFillRect(_renderer, &whole);
+        ++_drawCalls;
+        return;
+    }
+    const SDL_Rect bands[3] = {{left + r, top, width - 2 * r, height},
+                               {left, top + r, r, height - 2 * r},
+                               {right - r, top + r, r, height - 2 * r}};
+    SDL_RenderFillRects(_renderer, bands, 3);
+    SDL_SetTextureColorMod(corner, color.R, color.G, color.B);
+    SDL_SetTextureAlphaMod(corner, alphaByte);
+    const SDL_Rect sources[4] = {{0, 0, r, r}, {r, 0, r, r}, {0, r, r, r}, {r, r, r, r}};
+    const SDL_Rect targets[4] = {
+        {left, top, r, r}, {right - r, top, r, r}, {left, bottom - r, r, r}, {right - r, bottom - r, r, r}};
+    for (int i = 0; i < 4; ++i) {
+        SDL_RenderCopy(_renderer, corner, &sources[i], &targets[i]);
+    }
+    _drawCalls += 5;
+}
+
+void WorldRenderer::OutlineRoundedRect(const SDL_FRect& box, float radius, float lineWidth, Color color,
+                                       float alpha) {
+    const int left = Round(box.x);
+    const int top = Round(box.y);
+    const int right = Round(box.x + box.w);
+    const int bottom = Round(box.y + box.h);
+    const int width = right - left;
+    const int height = bottom - top;
+    const int line = std::max(1, Round(lineWidth));
+    if (width <= 2 * line || height <= 2 * line) {
+        return;
+    }
+    const Uint8 alphaByte = AlphaByte(alpha);
+    const int r = std::clamp(std::max(Round(radius), line), line, std::min(width, height) / 2);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, color.R, color.G, color.B, alphaByte);
+    const SDL_Rect edges[4] = {{left + r, top, width - 2 * r, line},
+                               {left + r, bottom - line, width - 2 * r, line},
+                               {left, top + r, line, height - 2 * r},
+                               {right - line, top + r, line, height - 2 * r}};
+    SDL_RenderFillRects(_renderer, edges, 4);
+    SDL_Texture* ring = Corner(r, line);
+    if (ring == nullptr) {
+        return;
+    }
+    SDL_SetTextureColorMod(ring, color.R, color.G, color.B);
+    SDL_SetTextureAlphaMod(ring, alphaByte);
+    const SDL_Rect sources[4] = {{0, 0, r, r}, {r, 0, r, r}, {0, r, r, r}, {r, r, r, r}};
+    const SDL_Rect targets[4] = {
+        {left, top, r, r}, {right - r, top, r, r}, {left, bottom - r, r, r}, {right - r, bottom - r, r, r}};
+    for (int i = 0; i < 4; ++i) {
+        SDL_RenderCopy(_renderer, ring, &sources[i], &targets[i]);
+    }
+    _drawCalls += 5;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/sdl/AssetReader.h"
+#include "engine/sdl/CanvasView.h"
+#include "engine/sdl/PictureCache.h"
+#include "engine/sdl/TextCache.h"
+#include "engine/widgets/Color.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Rect.h"
+
+#include <SDL.h>
+
+#include <map>
+#include <utility>
+
+class Button;
+class GameObject;
+class Label;
+class ParticleEffect;
+class Slider;
+class World;
+
+// Draws a world into an SDL renderer: the sky, the scene's sprites on the ground plane through the
+// main camera (flat ones first, then standing ones from far to near, then particles and scene
+// labels), then the interface canvas on top in tree order, the canvas letterboxed into the output.
+// Owned by the window or the offscreen renderer, with the SDL renderer it draws into.
+class WorldRenderer {
+public:
+    WorldRenderer(SDL_Renderer* renderer, const AssetReader& assets);
+    ~WorldRenderer();
+    WorldRenderer(const WorldRenderer&) = delete;
+    WorldRenderer& operator=(const WorldRenderer&) = delete;
+
+    // Draws one frame into the renderer's whole output (the caller presents it).
+    void Draw(const World& world);
+    // The canvas placement of the last frame drawn (or of the output now, before any).
+    const CanvasView& View() const { return _view; }
+    // Statistics of the last frame, for the benchmark.
+    int DrawCalls() const { return _drawCalls; }
+    TextCache& Texts() { return _texts; }
+    PictureCache& Pictures() { return _pictures; }
+
+private:
+    // Where an interface object and what lies under it are drawn: canvas point p shows at
+    // Origin + p * Scale (animator scales and pressed buttons shrink about their centre).
+    struct NodeState {
+        float OriginX = 0.0f;
+        float OriginY = 0.0f;
+        float Scale = 1.0f;
+        float Alpha = 1.0f;
+        const Button* DisabledButton = nullptr;
+        SDL_Rect Clip{0, 0, 0, 0};
+    };
+
+    void DrawSky();
+    void DrawScene(const World& world);
+    void DrawCanvas(const GameObject& canvas);
+    void DrawNode(const GameObject& object, NodeState state);
+    void DrawImage(const Image& image, const SDL_FRect& box, const NodeState& state, float rotation);
+    void DrawLabel(const Label& label, const SDL_FRect& box, const NodeState& state);
+    void DrawSlider(const Slider& slider, const SDL_FRect& box, const NodeState& state);
+    void DrawParticles(const ParticleEffect& effect, float originX, float originY, float scale, float alpha);
+    // Draws a picture fitted into a pixel box (bottom-centred when `standing`), tinted.
+    void DrawPicture(const std::string& picture, SDL_FRect box, Color tint, float alpha, bool keepAspect,
+                     bool standing, float rotation, float fill = 1.0f,
+                     FillDirection direction = FillDirection::LeftToRight);
+    void FillRoundedRect(const SDL_FRect& box, float radius, Color color, float alpha);
+    void OutlineRoundedRect(const SDL_FRect& box, float radius, float width, Color color, float alpha);
+    // A white disc (ring of that width when above 0) of the radius, for corners and dots.
+    SDL_Texture* Corner(int radius, int ring);
+    SDL_FRect ToPixels(const Rect& canvasRect, const NodeState& state) const;
+    void SetClip(const SDL_Rect& clip);
+
+    SDL_Renderer* _renderer;
+    TextCache _texts;
+    PictureCache _pictures;
+    CanvasView _view;
+    SDL_Rect _canvasClip{0, 0, 0, 0};
+    std::map<std::pair<int, int>, SDL_Texture*> _corners;
+    int _drawCalls = 0;
+};
