@@ -8,9 +8,13 @@ Usage: python3 tools/art/make_art.py [repository root]
 import os
 import sys
 
+sys.dont_write_bytecode = True
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import buildings  # noqa: E402
+import critters  # noqa: E402
+import pictures  # noqa: E402
 
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -30,12 +34,8 @@ def main():
             count += 1
         write(f"art/generators/{key}_icon", buildings.icon_svg(key))
         count += 1
-    extra = [m for m in ("pictures",) if False]
-    try:
-        import pictures  # noqa: F401
-        count += pictures.write_all(write)
-    except ImportError:
-        pass
+    for module in (critters, pictures):
+        count += module.write_all(write)
     print(f"wrote {count} pictures")
 
 
