@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/Picture.h"
+
+#include <vector>
+
+struct GeneratorData;
+
+// Where things stand in Quillbrook: the plots of the buildings on both banks of the river that
+// winds up the valley, the river itself, the scenery, and the rectangle the camera may look at.
+// Scene units: one unit is the width of the screen at the camera's zoom 1, so a swipe across the
+// screen moves the view by about its own length.
+class TownLayout {
+public:
+    struct Spot {
+        float X = 0.0f;
+        float Z = 0.0f;
+    };
+    struct Piece {
+        Picture Sprite;
+        float X = 0.0f;
+        float Z = 0.0f;
+        float Width = 0.0f;
+        float Height = 0.0f;
+        bool Flat = false;
+        int Layer = 0;
+    };
+
+    // Canvas units per scene unit (the camera's unit size).
+    static constexpr float UnitSize = 1080.0f;
+    static constexpr float BuildingWidth = 0.30f;
+    static constexpr float BuildingHeight = 0.30f;
+    static constexpr float PlotWidth = 0.36f;
+    static constexpr float PlotDepth = 0.30f;
+    static constexpr float RowSpacing = 0.5f;
+    static constexpr int Rows = 8;
+
+    // Camera bounds and the first view, over the first row of plots.
+    static constexpr float MinX = -0.3f;
+    static constexpr float MaxX = 0.3f;
+    static constexpr float MinZ = 0.6f;
+    static constexpr float MaxZ = 3.0f;
+    static constexpr float StartX = 0.0f;
+    static constexpr float StartZ = 0.62f;
+
+    // Every plot, nearest row first, left bank before right bank.
+    static std::vector<Spot> Plots();
+    // The x of the river's middle at depth z.
+    static float RiverX(float z);
+    // The plot index of each generator, by catalogue position: the earlier a building unlocks,
+    // the nearer the first view it stands. More generators than plots get no plot (-1).
+    static std::vector<int> PlotsForGenerators(const std::vector<GeneratorData>& generators);
+    // Ground, river, bridges, trees and the rest, flat pieces first.
+    static std::vector<Piece> Scenery();
+};
