@@ -6,12 +6,22 @@
 #include "core/StartupManager.h"
 #include "core/StoriesDataProvider.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "scene/GameSceneManager.h"
+#include "ui/InterfaceScene.h"
 
 GameSession::GameSession(GameOptions options) : _options(std::move(options)) {
     _world.RegisterScene(StartScene, [this](World& world) { BuildStartScene(world); });
-    // The interface and the scene of buildings join these scenes as they are built.
-    _world.RegisterScene(InterfaceScene, [](World&) {});
-    _world.RegisterScene(MainScene, [](World&) {});
+    _world.RegisterScene(InterfaceScene, [this](World& world) {
+        if (_options.WithInterface) {
+            BuildInterfaceScene(world);
+        }
+    });
+    _world.RegisterScene(MainScene, [](World& world) {
+        // The buildings and the camera come first: the bridge hands the scene objects that
+        // joined its refresh list by then to the interface's refresh, once.
+        world.CreateGameObject("GameSceneManager").AddComponent<GameSceneManager>();
+    });
 }
 
 bool GameSession::Start() {
@@ -20,6 +30,7 @@ bool GameSession::Start() {
 }
 
 void GameSession::BuildStartScene(World& world) {
+    world.CreateGameObject(Input::ObjectName).AddComponent<Input>();
     GameObject& startup = world.CreateGameObject("Startup");
     auto& data = startup.AddComponent<DataProvider>();
     auto& stories = startup.AddComponent<StoriesDataProvider>();

@@ -12,6 +12,9 @@ struct GameOptions {
     bool AlwaysNewGame = false;
     bool TestMode = false;
     bool UnlockedAllCharacters = false;
+    // Builds the interface scene. The window and the interface tests want it; headless runs and
+    // benchmarks leave it out, since it redraws for nobody.
+    bool WithInterface = false;
 };
 
 // One running game: the world with its scenes registered, the catalogue loaded into the

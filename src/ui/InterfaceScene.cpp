@@ -1,0 +1,101 @@
+#include "ui/InterfaceScene.h"
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/widgets/AudioSource.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/RectTransform.h"
+#include "ui/InterfacePrefabs.h"
+#include "ui/framework/UIEconomyController.h"
+#include "ui/framework/UIGeneratorsController.h"
+#include "ui/framework/UILoadingPanel.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIPlayerController.h"
+#include "ui/framework/UIPrefabs.h"
+#include "ui/framework/UIRefreshManager.h"
+#include "ui/framework/UIStyle.h"
+#include "ui/framework/UIUpgradesController.h"
+#include "ui/menus/UIAudioManager.h"
+#include "ui/menus/UIBottomPanel.h"
+#include "ui/menus/UIMenuPanel.h"
+#include "ui/menus/UIShowHide.h"
+#include "ui/menus/UIShowLevelUpTebbo.h"
+
+namespace {
+
+// Twice as often as the game ticks by default: balances look live, idle frames stay cheap.
+constexpr float RefreshInterval = 0.25f;
+
+GameObject& Layer(GameObject& canvas, const char* name) {
+    return UIPrefabs::Node(canvas, name, Rect{0, 0, 0, 0}, Anchor::Stretch);
+}
+
+void BuildLoadingScreen(World& world, GameObject& canvas) {
+    GameObject& cover =
+        UIPrefabs::Panel(canvas, "LoadingScreen", Rect{0, 0, 0, 0}, UIStyle::SkyTop, 0.0f, Anchor::Stretch)
+            .gameObject();
+    cover.GetComponent<Image>()->RaycastTarget = true;
+    auto& title = UIPrefabs::Text(cover, "LoadingTitle", Rect{0, -120, 1000, 160}, "Quillbrook", 120.0f,
+                                  UIStyle::WhiteText, Anchor::Center);
+    title.Bold = true;
+    UIPrefabs::Text(cover, "LoadingText", Rect{0, 80, 800, 80}, "Loading...", UIStyle::BodySize,
+                    UIStyle::Text, Anchor::Center);
+    GameObject& loader = world.CreateGameObject("UILoadingPanel");
+    loader.SetActive(false);
+    loader.AddComponent<UILoadingPanel>().LoadingPanel = &cover;
+    loader.SetActive(true);
+}
+
+void BuildSharedSounds(World& world) {
+    GameObject& object = world.CreateGameObject("UIAudioManager");
+    auto& manager = object.AddComponent<UIAudioManager>();
+    manager.CoinCollect = &object.AddComponent<AudioSource>("audio/coin");
+}
+
+} // namespace
+
+void BuildInterfaceScene(World& world) {
+    BuildInterfaceScene(world, InterfacePrefabs());
+}
+
+void BuildInterfaceScene(World& world, const std::vector<InterfacePrefab>& prefabs) {
+    // A new interface starts with no open panel, an empty broadcast and the sound on.
+    UIRefreshManager::ResetShared();
+    AudioSource::SetMasterVolume(1.0f);
+
+    world.CreateGameObject("UIRefreshManager").AddComponent<UIRefreshManager>().tickTime = RefreshInterval;
+    GameObject& controllers = world.CreateGameObject("UIControllers");
+    controllers.AddComponent<UIEconomyController>();
+    controllers.AddComponent<UIPlayerController>();
+    controllers.AddComponent<UIGeneratorsController>();
+    controllers.AddComponent<UIUpgradesController>();
+    BuildSharedSounds(world);
+
+    GameObject& canvas = world.CreateGameObject(Canvas::ObjectName);
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>(Rect{0, 0, Canvas::Width, Canvas::Height});
+    GameObject& hud = Layer(canvas, "HudLayer");
+    GameObject& menus = Layer(canvas, "MenuLayer");
+    GameObject& panels = Layer(canvas, "PanelLayer");
+    GameObject& popups = Layer(canvas, "PopupLayer");
+
+    GameObject& root = world.CreateGameObject(UIManager::ObjectName);
+    root.SetActive(false);
+    auto& manager = root.AddComponent<UIManager>();
+
+    InterfaceBuild build{world, canvas, hud, menus, panels, popups, manager, nullptr};
+    build.BottomPanel = &UIBottomPanel::CreatePrefab(build);
+    UIMenuPanel& settings = UIMenuPanel::CreatePrefab(build);
+    GameObject& tebbo = world.CreateGameObject("UIShowLevelUpTebbo");
+    tebbo.AddComponent<UIShowLevelUpTebbo>();
+    for (InterfacePrefab prefab : prefabs) {
+        prefab(build);
+    }
+    settings.ShowHideManager->UIObjects = {&hud, &menus};
+
+    BuildLoadingScreen(world, canvas);
+    manager.LoadingPanel = world.Find("LoadingScreen");
+    root.SetActive(true);
+}

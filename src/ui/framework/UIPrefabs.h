@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/widgets/Color.h"
+#include "engine/widgets/Rect.h"
+#include "engine/widgets/RectTransform.h"
+
+#include <string>
+
+class Button;
+class GameObject;
+class Image;
+class Label;
+
+// Small builders the panels' prefab code shares, so every panel follows the style sheet. Each
+// makes a named object under `parent` with a rect and the widgets it names.
+namespace UIPrefabs {
+
+// An object with only a rect (a group).
+GameObject& Node(GameObject& parent, const std::string& name, Rect rect, Anchor anchor = Anchor::TopLeft);
+// A flat rounded rectangle (or a picture, when one is given).
+Image& Panel(GameObject& parent, const std::string& name, Rect rect, Color color, float cornerRadius = 0.0f,
+             Anchor anchor = Anchor::TopLeft);
+Image& Picture(GameObject& parent, const std::string& name, Rect rect, const std::string& picture,
+               Anchor anchor = Anchor::TopLeft);
+Label& Text(GameObject& parent, const std::string& name, Rect rect, const std::string& text, float fontSize,
+            Color color, Anchor anchor = Anchor::TopLeft);
+// A rounded button with a centred caption on a child named `name` + "Label"; the main action's
+// green by default. Its rect should be at least the touch target.
+Button& TextButton(GameObject& parent, const std::string& name, Rect rect, const std::string& caption,
+                   Color color, Anchor anchor = Anchor::TopLeft, float fontSize = 0.0f);
+// A round red close button with a cross, its hit area larger than its drawing.
+Button& CloseButton(GameObject& parent, const std::string& name, Rect rect, Anchor anchor = Anchor::TopRight);
+// A full-canvas dimming screen that takes taps (a button, so a tap on it can close what it dims).
+Button& DimScreen(GameObject& parent, const std::string& name);
+// A panel card: the cream card with its border, a coloured title band with the title (a label
+// named `name` + "Title"). Returns the card; content goes under it below the band.
+GameObject& Card(GameObject& parent, const std::string& name, Rect rect, const std::string& title,
+                 Anchor anchor = Anchor::Center);
+
+} // namespace UIPrefabs

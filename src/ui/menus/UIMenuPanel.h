@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/framework/UIPanel.h"
+
+class AudioSource;
+class GameObject;
+class Label;
+class UIShowHide;
+struct InterfaceBuild;
+
+// The settings menu of the bottom bar: music and sounds switches, hiding the interface,
+// restoring purchases (shown only once the game has a store) and quitting. Music and sounds
+// start on at every start of the game and are not saved.
+class UIMenuPanel : public UIPanel {
+public:
+    AudioSource* MusicSource = nullptr;
+    Label* ShowHideText = nullptr;
+    UIShowHide* ShowHideManager = nullptr;
+    GameObject* OnMusicButton = nullptr;
+    GameObject* OffMusicButton = nullptr;
+    GameObject* OnSoundButton = nullptr;
+    GameObject* OffSoundButton = nullptr;
+    // Shown when a store exists; there is none yet.
+    GameObject* RestorePurchaseButton = nullptr;
+    bool musicOn = true;
+    bool soundsOn = true;
+
+    void OpenPanel() override;
+    void ClosePanel() override;
+    void RefreshObject() override {}
+
+    void TurnMusic();
+    void TurnSounds();
+    void ShowHideUI();
+    // Asks the platform layer to end the game (it saves on the way out).
+    void ExitGame();
+    // Purchases are restored by the store, which comes with its own issue.
+    void RestorePurchase() {}
+
+    // The menu on the bottom bar's sheet, with the show-interface button in the pop-up layer.
+    static UIMenuPanel& CreatePrefab(InterfaceBuild& build);
+
+private:
+    void RedrawSwitches();
+};
