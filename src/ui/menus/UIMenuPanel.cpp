@@ -22,7 +22,10 @@ void UIMenuPanel::OpenPanel() {
 }
 
 void UIMenuPanel::ClosePanel() {
-    ClearPanel();
+    // The bar closes the other menus right after opening one: only our own registration goes.
+    if (ActivePanel == this) {
+        ClearPanel();
+    }
     gameObject().SetActive(false);
 }
 

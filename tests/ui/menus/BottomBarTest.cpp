@@ -1,0 +1,178 @@
+#include "ui/InterfaceFixture.h"
+
+#include "engine/widgets/Animator.h"
+#include "engine/widgets/AudioSource.h"
+#include "engine/widgets/Label.h"
+#include "ui/framework/UIPanel.h"
+#include "ui/menus/UIAudioManager.h"
+#include "ui/menus/UIBottomPanel.h"
+#include "ui/menus/UIMenuPanel.h"
+#include "ui/menus/UIShowLevelUpTebbo.h"
+#include "ui/menus/UIWarningMarker.h"
+
+namespace {
+
+// A menu panel of another subsystem, as the bar sees it.
+class StandInPanel : public UIPanel {
+public:
+    void OpenPanel() override {
+        SetPanel();
+        gameObject().SetActive(true);
+    }
+    void ClosePanel() override { gameObject().SetActive(false); }
+    void RefreshObject() override {}
+};
+
+class BottomBarTest : public InterfaceFixture {
+protected:
+    void SetUp() override {
+        InterfaceFixture::SetUp();
+        StartInterface();
+        SkipLoading();
+        bar = &Widget<UIBottomPanel>("BottomPanel");
+        settings = &Widget<UIMenuPanel>("MenuPanel");
+    }
+    StandInPanel& Menu(int index, const std::string& name) {
+        GameObject& object = world().CreateGameObject(name, bar->MenuSheet);
+        object.SetActive(false);
+        auto& panel = object.AddComponent<StandInPanel>();
+        bar->SetMenu(index, panel);
+        return panel;
+    }
+    bool BarUp() { return Widget<Animator>("BottomPanel").GetBool("BottomPanelMoveUp"); }
+
+    UIBottomPanel* bar = nullptr;
+    UIMenuPanel* settings = nullptr;
+};
+
+TEST_F(BottomBarTest, TheOpenMenusButtonClosesTheBarAndAnotherSwitchesMenus) {
+    StandInPanel& upgrades = Menu(UIBottomPanel::UpgradesMenu, "StandInUpgrades");
+    EXPECT_FALSE(Shown("ClosePanelScreen"));
+    EXPECT_TRUE(Input::TapButton(world(), "UpgradesButton"));
+    EXPECT_TRUE(BarUp());
+    EXPECT_TRUE(Shown("ClosePanelScreen"));
+    EXPECT_TRUE(Shown("StandInUpgrades"));
+    EXPECT_EQ(UIObject::ActivePanel, &upgrades) << "closing the settings menu must not unregister it";
+    // From a switchable menu to the settings: the bar stays up.
+    RunFrames(2, 0.2f);
+    EXPECT_TRUE(Input::TapButton(world(), "SettingsButton"));
+    EXPECT_TRUE(BarUp());
+    EXPECT_EQ(bar->currentlyOpenMenu, UIBottomPanel::SettingsMenu);
+    EXPECT_FALSE(Shown("StandInUpgrades"));
+    EXPECT_TRUE(Shown("MenuPanel"));
+    EXPECT_EQ(UIObject::ActivePanel, settings);
+    // The settings are not one of the switchable menus: other buttons wait.
+    EXPECT_TRUE(Input::TapButton(world(), "UpgradesButton"));
+    EXPECT_EQ(bar->currentlyOpenMenu, UIBottomPanel::SettingsMenu);
+    EXPECT_TRUE(Input::TapButton(world(), "SettingsButton"));
+    EXPECT_FALSE(BarUp());
+    EXPECT_EQ(bar->currentlyOpenMenu, -1);
+    EXPECT_FALSE(Shown("ClosePanelScreen"));
+    EXPECT_EQ(UIObject::ActivePanel, nullptr);
+    // The menu is not closed: it slides away with the bar.
+    EXPECT_TRUE(Shown("MenuPanel"));
+    ASSERT_TRUE(Input::PressButton(world(), "UpgradesButton"));
+    RunFrames(2, 0.2f);
+    // A tap on the dimmed scene above the drawer closes it too.
+    Input::Find(world())->Tap(540, 200);
+    EXPECT_FALSE(BarUp());
+}
+
+TEST_F(BottomBarTest, MenuButtonsDoNothingWhileAnotherPanelIsOpenAndMissingMenusAreDisabled) {
+    auto& other = world().CreateGameObject("StandInPromo").AddComponent<StandInPanel>();
+    other.OpenPanel();
+    EXPECT_TRUE(Input::PressButton(world(), "SettingsButton"));
+    EXPECT_FALSE(BarUp());
+    EXPECT_EQ(bar->currentlyOpenMenu, -1);
+    EXPECT_EQ(UIObject::ActivePanel, &other);
+    other.ClearPanel();
+    for (const char* name : {"ChestsButton", "HeroesButton", "CharactersButton"}) {
+        EXPECT_FALSE(Input::PressButton(world(), name)) << name;
+    }
+}
+
+TEST_F(BottomBarTest, CharacterMarkerCountsUnlocksAndOpeningTheCharactersMenuClearsIt) {
+    auto& marker = *bar->CarsWarningMarker;
+    EXPECT_FALSE(Shown("CharactersMarker"));
+    bar->CharacterUnlocked();
+    EXPECT_TRUE(Shown("CharactersMarker"));
+    EXPECT_EQ(marker.Counter->Text, "1");
+    for (int i = 0; i < 11; ++i) {
+        bar->CharacterUnlocked();
+    }
+    EXPECT_EQ(marker.Counter->Text, "9+");
+    bar->MenuButtonClicked(2);
+    EXPECT_FALSE(Shown("CharactersMarker"));
+    EXPECT_EQ(bar->carMarkers, 0);
+    struct Case {
+        int Value;
+        bool Shown;
+        const char* Text;
+    };
+    for (const Case& c : {Case{9, true, "9"}, Case{10, true, "9+"}, Case{0, false, ""}}) {
+        marker.UpdateMarker(c.Value);
+        EXPECT_EQ(Shown("CharactersMarker"), c.Shown) << c.Value;
+        if (c.Shown) {
+            EXPECT_EQ(marker.Counter->Text, c.Text);
+        }
+    }
+}
+
+TEST_F(BottomBarTest, SettingsSwitchMusicAndSoundsApart) {
+    ASSERT_TRUE(Input::TapButton(world(), "SettingsButton"));
+    AudioSource& music = *settings->MusicSource;
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_TRUE(Shown("MusicOnButton"));
+    EXPECT_FALSE(Shown("MusicOffButton"));
+    RunFrames(2, 0.2f);
+    ASSERT_TRUE(Input::TapButton(world(), "SoundOnButton"));
+    // Sounds off silences everything, the music too, while the music switch still reads on.
+    EXPECT_EQ(AudioSource::MasterVolume(), 0.0f);
+    EXPECT_TRUE(Shown("SoundOffButton"));
+    EXPECT_TRUE(Shown("MusicOnButton"));
+    EXPECT_TRUE(music.IsPlaying());
+    ASSERT_TRUE(Input::TapButton(world(), "MusicOnButton"));
+    EXPECT_FALSE(music.IsPlaying());
+    EXPECT_TRUE(Shown("MusicOffButton"));
+    ASSERT_TRUE(Input::TapButton(world(), "MusicOffButton"));
+    EXPECT_TRUE(music.IsPlaying());
+    ASSERT_TRUE(Input::TapButton(world(), "SoundOffButton"));
+    EXPECT_EQ(AudioSource::MasterVolume(), 1.0f);
+
+    // The coin sound plays through the shared audio manager.
+    ASSERT_NE(UIAudioManager::Instance, nullptr);
+    UIAudioManager::Instance->PlayOnce(AudioSources::CoinCollect);
+    EXPECT_EQ(UIAudioManager::Instance->CoinCollect->PlayCount(), 1);
+}
+
+TEST_F(BottomBarTest, HidingTheInterfaceLeavesOnlyTheButtonThatBringsItBack) {
+    ASSERT_TRUE(Input::TapButton(world(), "SettingsButton"));
+    EXPECT_FALSE(Shown("RestorePurchaseButton")) << "no store yet";
+    RunFrames(2, 0.2f);
+    ASSERT_TRUE(Input::TapButton(world(), "ShowHideButton"));
+    EXPECT_FALSE(Shown("HudLayer"));
+    EXPECT_FALSE(Shown("BottomPanel"));
+    EXPECT_TRUE(Shown("ShowUIButton"));
+    EXPECT_EQ(Widget<Label>("ShowHideButtonLabel").Text, "SHOW UI");
+    ASSERT_TRUE(Input::TapButton(world(), "ShowUIButton"));
+    EXPECT_TRUE(Shown("HudLayer"));
+    EXPECT_TRUE(Shown("BottomPanel"));
+    EXPECT_FALSE(Shown("ShowUIButton"));
+    EXPECT_EQ(Widget<Label>("ShowHideButtonLabel").Text, "HIDE UI");
+
+    EXPECT_FALSE(Input::Find(world())->QuitRequested());
+    ASSERT_TRUE(Input::TapButton(world(), "QuitButton"));
+    EXPECT_TRUE(Input::Find(world())->QuitRequested());
+}
+
+TEST_F(BottomBarTest, LevelUpPopupOpensOnlyWhenThereIsOne) {
+    auto& opener = Widget<UIShowLevelUpTebbo>("UIShowLevelUpTebbo");
+    opener.OpenPanel();
+    GameObject& popup = world().CreateGameObject("Popup");
+    popup.SetActive(false);
+    opener.LevelUpPopup = &popup;
+    opener.OpenPanel();
+    EXPECT_TRUE(popup.ActiveInHierarchy());
+}
+
+} // namespace
