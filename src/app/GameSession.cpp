@@ -7,7 +7,7 @@
 #include "core/StoriesDataProvider.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "scene/GameSceneManager.h"
+#include "scene/MainScene.h"
 #include "ui/InterfaceScene.h"
 
 GameSession::GameSession(GameOptions options) : _options(std::move(options)) {
@@ -17,11 +17,8 @@ GameSession::GameSession(GameOptions options) : _options(std::move(options)) {
             BuildInterfaceScene(world);
         }
     });
-    _world.RegisterScene(MainScene, [](World& world) {
-        // The buildings and the camera come first: the bridge hands the scene objects that
-        // joined its refresh list by then to the interface's refresh, once.
-        world.CreateGameObject("GameSceneManager").AddComponent<GameSceneManager>();
-    });
+    // The town, the camera and, last, the bridge to the interface.
+    _world.RegisterScene(MainScene, [](World& world) { BuildMainScene(world); });
 }
 
 bool GameSession::Start() {

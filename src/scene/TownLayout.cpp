@@ -5,28 +5,35 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <string_view>
 
 namespace {
 
-constexpr float BankOffset = 0.31f;
-constexpr float RiverWidth = 0.17f;
-constexpr float RiverStep = 0.1f;
-constexpr float FarEdge = 4.6f;
-constexpr float NearEdge = -1.4f;
+constexpr float GrassWidth = 0.6f;
+constexpr float WaterWidth = 0.3f;
+// Diamond tiles: their picture is 256 x 140 with the diamond in the top 128.
+constexpr float TileAspect = 140.0f / 256.0f;
+constexpr float Tilt = 0.6f;
+constexpr float FarEdge = 3.9f;
+constexpr float NearEdge = -0.9f;
+
+// A diamond of `width` across as a flat sprite's depth on the ground.
+float TileDepth(float width) {
+    return width * TileAspect / Tilt;
+}
 
 } // namespace
 
 float TownLayout::RiverX(float z) {
-    return 0.13f * std::sin(1.3f * z + 0.4f);
+    return 0.1f * std::sin(2.2f * z + 0.6f);
 }
 
 std::vector<TownLayout::Spot> TownLayout::Plots() {
     std::vector<Spot> plots;
     for (int row = 0; row < Rows; ++row) {
         const float z = RowSpacing * static_cast<float>(row);
-        const float river = RiverX(z);
-        plots.push_back(Spot{river - BankOffset, z});
-        plots.push_back(Spot{river + BankOffset, z});
+        plots.push_back(Spot{-BankOffset, z});
+        plots.push_back(Spot{BankOffset, z});
     }
     return plots;
 }
@@ -48,45 +55,74 @@ std::vector<int> TownLayout::PlotsForGenerators(const std::vector<GeneratorData>
 
 std::vector<TownLayout::Piece> TownLayout::Scenery() {
     std::vector<Piece> pieces;
-    const float middle = (FarEdge + NearEdge) * 0.5f;
-    pieces.push_back(Piece{"art/scene/ground", 0.0f, middle, 3.2f, FarEdge - NearEdge, true, 0});
-    // The river in short overlapping stretches, so its bends stay smooth.
-    for (float z = NearEdge; z <= FarEdge; z += RiverStep) {
-        pieces.push_back(Piece{"art/scene/river", RiverX(z), z, RiverWidth, RiverStep * 1.6f, true, 1});
+    // The valley floor: grass diamonds in staggered rows, an island with zig-zag edges.
+    const float rowStep = GrassWidth * 0.5f * TileAspect * (128.0f / 140.0f) / Tilt;
+    int row = 0;
+    for (float z = NearEdge; z <= FarEdge; z += rowStep, ++row) {
+        const float stagger = (row % 2 == 0) ? 0.0f : GrassWidth * 0.5f;
+        for (float x = -1.2f + stagger; x <= 1.2f; x += GrassWidth) {
+            pieces.push_back(
+                Piece{"art/scene/grass_tile", x, z, GrassWidth, TileDepth(GrassWidth), true, 0, 0.0f});
+        }
     }
-    for (const Spot& plot : Plots()) {
-        pieces.push_back(Piece{"art/scene/plot", plot.X, plot.Z, PlotWidth, PlotDepth, true, 2});
+    // The river in small overlapping diamonds, so it winds smoothly up the valley.
+    for (float z = NearEdge - 0.1f; z <= FarEdge + 0.1f; z += 0.06f) {
+        pieces.push_back(Piece{"art/scene/water_tile", RiverX(z), z, WaterWidth,
+                               TileDepth(WaterWidth) * (128.0f / 140.0f), true, 1, 0.0f});
     }
-    // Bridges between the rows, where the lanes cross the water.
-    for (float z : {0.25f, 1.25f, 2.25f, 3.25f}) {
-        pieces.push_back(Piece{"art/scene/bridge", RiverX(z), z, 0.26f, 0.12f, true, 3});
+    // Footbridges between the rows of plots.
+    for (float z : {0.2f, 1.0f, 1.8f, 2.6f}) {
+        const float height = 0.24f * 192.0f / 256.0f;
+        pieces.push_back(
+            Piece{"art/scene/bridge", RiverX(z), z, 0.24f, height, false, 0, -height * (80.0f / 192.0f)});
     }
-    // Trees on the outskirts and between the rows; bushes and rocks by the water.
-    struct Tree {
+    struct Prop {
         const char* sprite;
         float x;
         float z;
         float size;
+        float anchor;
     };
-    const Tree trees[] = {
-        {"art/scene/tree", -0.72f, -0.1f, 0.26f},  {"art/scene/pine", 0.70f, 0.15f, 0.28f},
-        {"art/scene/tree", -0.78f, 0.55f, 0.24f},  {"art/scene/pine", 0.76f, 0.7f, 0.3f},
-        {"art/scene/pine", -0.70f, 1.1f, 0.3f},    {"art/scene/tree", 0.72f, 1.3f, 0.26f},
-        {"art/scene/tree", -0.76f, 1.7f, 0.26f},   {"art/scene/pine", 0.74f, 1.9f, 0.28f},
-        {"art/scene/pine", -0.72f, 2.3f, 0.3f},    {"art/scene/tree", 0.70f, 2.45f, 0.26f},
-        {"art/scene/tree", -0.74f, 2.85f, 0.26f},  {"art/scene/pine", 0.76f, 3.0f, 0.3f},
-        {"art/scene/pine", -0.70f, 3.45f, 0.3f},   {"art/scene/tree", 0.72f, 3.6f, 0.28f},
-        {"art/scene/pine", -0.3f, 3.95f, 0.32f},   {"art/scene/tree", 0.25f, 4.05f, 0.3f},
-        {"art/scene/pine", -0.62f, 4.1f, 0.3f},    {"art/scene/tree", 0.62f, 4.2f, 0.3f},
-        {"art/scene/tree", -0.45f, -0.55f, 0.24f}, {"art/scene/pine", 0.45f, -0.6f, 0.26f},
-        {"art/scene/bush", -0.14f, 0.62f, 0.1f},   {"art/scene/bush", 0.16f, 1.62f, 0.1f},
-        {"art/scene/bush", -0.12f, 2.6f, 0.1f},    {"art/scene/bush", 0.2f, 3.6f, 0.1f},
-        {"art/scene/rock", 0.2f, 0.68f, 0.08f},    {"art/scene/rock", -0.2f, 2.1f, 0.08f},
-        {"art/scene/rock", 0.1f, -0.35f, 0.08f},   {"art/scene/bush", -0.5f, 0.25f, 0.1f},
-        {"art/scene/bush", 0.52f, 1.05f, 0.1f},    {"art/scene/bush", -0.5f, 2.75f, 0.1f},
+    constexpr float TreeBase = 18.0f / 256.0f;
+    constexpr float BushBase = 16.0f / 128.0f;
+    const Prop props[] = {
+        {"art/scene/tree_oak", -0.7f, -0.1f, 0.26f, TreeBase},
+        {"art/scene/tree_pine", 0.7f, 0.15f, 0.28f, TreeBase},
+        {"art/scene/tree_willow", -0.74f, 0.55f, 0.26f, TreeBase},
+        {"art/scene/tree_pine", 0.74f, 0.7f, 0.3f, TreeBase},
+        {"art/scene/tree_blossom", -0.7f, 1.1f, 0.26f, TreeBase},
+        {"art/scene/tree_oak", 0.72f, 1.3f, 0.26f, TreeBase},
+        {"art/scene/tree_autumn", -0.74f, 1.7f, 0.26f, TreeBase},
+        {"art/scene/tree_pine", 0.74f, 1.9f, 0.28f, TreeBase},
+        {"art/scene/tree_pine", -0.72f, 2.3f, 0.3f, TreeBase},
+        {"art/scene/tree_blossom", 0.7f, 2.45f, 0.26f, TreeBase},
+        {"art/scene/tree_oak", -0.74f, 2.85f, 0.26f, TreeBase},
+        {"art/scene/tree_willow", 0.74f, 3.0f, 0.28f, TreeBase},
+        {"art/scene/tree_pine", -0.3f, 3.3f, 0.3f, TreeBase},
+        {"art/scene/tree_autumn", 0.3f, 3.35f, 0.28f, TreeBase},
+        {"art/scene/tree_pine", -0.6f, 3.5f, 0.3f, TreeBase},
+        {"art/scene/tree_oak", 0.6f, 3.55f, 0.3f, TreeBase},
+        {"art/scene/tree_oak", -0.45f, -0.5f, 0.24f, TreeBase},
+        {"art/scene/tree_pine", 0.45f, -0.55f, 0.26f, TreeBase},
+        {"art/scene/reeds", -0.13f, 0.6f, 0.06f, 0.0f},
+        {"art/scene/reeds", 0.15f, 1.4f, 0.06f, 0.0f},
+        {"art/scene/bush_flowers", -0.16f, 2.2f, 0.09f, BushBase},
+        {"art/scene/bush", 0.17f, 3.0f, 0.09f, BushBase},
+        {"art/scene/rock", 0.16f, 0.55f, 0.07f, BushBase},
+        {"art/scene/rock", -0.17f, 1.85f, 0.07f, BushBase},
+        {"art/scene/flowers", 0.1f, -0.3f, 0.08f, BushBase},
+        {"art/scene/bush", -0.55f, 0.2f, 0.09f, BushBase},
+        {"art/scene/bush_flowers", 0.55f, 1.0f, 0.09f, BushBase},
+        {"art/scene/bush", -0.55f, 2.6f, 0.09f, BushBase},
+        {"art/scene/lamp_post", -0.16f, 0.95f, 0.05f, 10.0f / 192.0f},
+        {"art/scene/lamp_post", 0.16f, 2.55f, 0.05f, 10.0f / 192.0f},
     };
-    for (const Tree& tree : trees) {
-        pieces.push_back(Piece{tree.sprite, tree.x, tree.z, tree.size, tree.size, false, 0});
+    for (const Prop& prop : props) {
+        // Lamp posts are three times as tall as wide; everything else is square.
+        const float height =
+            std::string_view(prop.sprite) == "art/scene/lamp_post" ? prop.size * 3.0f : prop.size;
+        pieces.push_back(
+            Piece{prop.sprite, prop.x, prop.z, prop.size, height, false, 0, -height * prop.anchor});
     }
     return pieces;
 }

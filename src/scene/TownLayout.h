@@ -24,22 +24,26 @@ public:
         float Height = 0.0f;
         bool Flat = false;
         int Layer = 0;
+        // Height of the sprite's rest above the ground, negative to sink its anchor onto it.
+        float Lift = 0.0f;
     };
 
     // Canvas units per scene unit (the camera's unit size).
     static constexpr float UnitSize = 1080.0f;
     static constexpr float BuildingWidth = 0.30f;
     static constexpr float BuildingHeight = 0.30f;
-    static constexpr float PlotWidth = 0.36f;
-    static constexpr float PlotDepth = 0.30f;
-    static constexpr float RowSpacing = 0.5f;
+    // The pictures stand on the middle of their plot, which is this share of their height above
+    // the picture's bottom edge.
+    static constexpr float BuildingAnchor = 50.0f / 256.0f;
+    static constexpr float RowSpacing = 0.4f;
+    static constexpr float BankOffset = 0.34f;
     static constexpr int Rows = 8;
 
     // Camera bounds and the first view, over the first row of plots.
-    static constexpr float MinX = -0.3f;
-    static constexpr float MaxX = 0.3f;
-    static constexpr float MinZ = 0.6f;
-    static constexpr float MaxZ = 3.0f;
+    static constexpr float MinX = -0.25f;
+    static constexpr float MaxX = 0.25f;
+    static constexpr float MinZ = 0.5f;
+    static constexpr float MaxZ = 2.6f;
     static constexpr float StartX = 0.0f;
     static constexpr float StartZ = 0.62f;
 

@@ -1,0 +1,223 @@
+#include "ui/main/UIGeneratorObject.h"
+
+#include "core/Resources.h"
+#include "core/TextFormatter.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/widgets/ParticleEffect.h"
+#include "engine/widgets/SceneLabel.h"
+#include "engine/widgets/SceneSprite.h"
+#include "engine/widgets/SceneTappable.h"
+#include "generators/GeneratorData.h"
+#include "scene/GameSceneManager.h"
+#include "scene/TownLayout.h"
+#include "ui/framework/UIGeneratorsController.h"
+#include "ui/main/UITextSpawner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr float ProgressBarWidth = 0.24f;
+constexpr float ProgressBarHeight = 0.028f;
+
+} // namespace
+
+void UIGeneratorObject::Awake() {
+    UIGeneratorsController& generators = *UIGeneratorsController::Instance;
+    _dataReference = generators.GetDataForID(ID);
+    _generatedToken = generators.Generated.Subscribe([this](int id) { OnGenerated(id); });
+    _unlockedToken = generators.Unlocked.Subscribe([this](int id) { OnUnlocked(id); });
+    _subscribed = true;
+    if (UseModelsFromScene) {
+        for (GameObject* model : GeneratorLevels) {
+            model->SetActive(false);
+        }
+    } else {
+        GeneratorLevels.clear();
+        World& scene = world();
+        for (std::size_t i = 0; i < _dataReference->ObjectModels.size(); ++i) {
+            GameObject& model = scene.CreateGameObject("Model " + std::to_string(i), ModelsParentObject);
+            model.SetActive(false);
+            model.AddComponent<SceneSprite>(_dataReference->ObjectModels[i], TownLayout::BuildingWidth,
+                                            TownLayout::BuildingHeight);
+            GeneratorLevels.push_back(&model);
+        }
+    }
+    if (_dataReference->Unlocked) {
+        if (_dataReference->BeingUpgraded) {
+            ShowUpgrade();
+        } else {
+            ShowGeneratorLevel(_dataReference->CurrentTier);
+        }
+    }
+    UpdateLockedLabel();
+}
+
+void UIGeneratorObject::OnDestroy() {
+    UIObject::OnDestroy();
+    if (_subscribed && UIGeneratorsController::Instance != nullptr) {
+        UIGeneratorsController::Instance->Generated.Unsubscribe(_generatedToken);
+        UIGeneratorsController::Instance->Unlocked.Unsubscribe(_unlockedToken);
+    }
+    _subscribed = false;
+}
+
+void UIGeneratorObject::ShowGeneratorLevel(int level) {
+    if (level == activeLevel) {
+        return;
+    }
+    for (GameObject* model : GeneratorLevels) {
+        model->SetActive(false);
+    }
+    UpgradeAnimation->SetActive(false);
+    if (UpgradeSliderContainer != nullptr) {
+        UpgradeSliderContainer->SetActive(false);
+    }
+    if (!GeneratorLevels.empty()) {
+        const int last = static_cast<int>(GeneratorLevels.size()) - 1;
+        GeneratorLevels[static_cast<std::size_t>(std::min(level, last))]->SetActive(true);
+    }
+    activeLevel = level;
+    upgradingShown = false;
+}
+
+void UIGeneratorObject::ShowUpgrade() {
+    if (HideModelWhenUpgrading) {
+        for (GameObject* model : GeneratorLevels) {
+            model->SetActive(false);
+        }
+    }
+    UpgradeAnimation->SetActive(true);
+    if (UpgradeSliderContainer != nullptr) {
+        UpgradeSliderContainer->SetActive(true);
+    }
+    upgradingShown = true;
+}
+
+void UIGeneratorObject::Update(float deltaTime) {
+    if (_dataReference->BeingUpgraded && UpgradeSliderContainer != nullptr) {
+        const UIGeneratorsController& generators = *UIGeneratorsController::Instance;
+        const float progress = std::clamp(generators.UpgradeProgress(ID), 0.0f, 1.0f);
+        // The fill grows from the bar's left end.
+        UpgradeProgressSlider->Width = ProgressBarWidth * progress;
+        UpgradeProgressSlider->gameObject().transform().Position.X =
+            -ProgressBarWidth * 0.5f * (1.0f - progress);
+        UpgradeTimeLeft->Text = TextFormatter::ToTime(generators.GetUpgradeTimeLeft(ID), false);
+    }
+    if (ActionReadyIndicator->ActiveSelf()) {
+        _markerTime += deltaTime;
+        ActionReadyIndicator->transform().Position.Y =
+            TownLayout::BuildingHeight + 0.02f + 0.015f * std::fabs(std::sin(_markerTime * 4.0f));
+    }
+}
+
+void UIGeneratorObject::OnUnlocked(int id) {
+    if (id == ID) {
+        ShowGeneratorLevel(_dataReference->CurrentTier);
+        UpdateLockedLabel();
+    }
+}
+
+void UIGeneratorObject::UpdateLockedLabel() {
+    if (LockedLabel != nullptr) {
+        LockedLabel->Text = "Lv " + std::to_string(_dataReference->UnlockedOnLevel);
+        LockedLabel->gameObject().Parent()->SetActive(!_dataReference->Unlocked);
+    }
+}
+
+void UIGeneratorObject::RefreshObject() {
+    const UIGeneratorsController& generators = *UIGeneratorsController::Instance;
+    if (_dataReference->BeingUpgraded && !upgradingShown) {
+        ShowUpgrade();
+    } else if (!_dataReference->BeingUpgraded && upgradingShown) {
+        UpgradeFinishedParticles->Play();
+        ShowGeneratorLevel(_dataReference->CurrentTier);
+    }
+    ActionReadyIndicator->SetActive(!upgradingShown &&
+                                    (generators.CanBuyLevelUp(ID) || generators.CanUpgrade(ID)));
+    UpdateLockedLabel();
+}
+
+void UIGeneratorObject::OnGenerated(int id) {
+    if (id == ID) {
+        TextSpawner->SetText("+" + TextFormatter::ToCurrency(UIGeneratorsController::Instance->MoneyPerSecond(
+                                       ID, Gold, UIGeneratorsController::Instance->GeneratorLevel(ID))));
+    }
+}
+
+void UIGeneratorObject::Tapped() {
+    // A locked plot has no building to tap yet.
+    if (!_dataReference->Unlocked || GameSceneManager::Instance == nullptr) {
+        return;
+    }
+    GameSceneManager::Instance->OpenGeneratorPanel(ID);
+}
+
+UIGeneratorObject& UIGeneratorObject::CreatePrefab(GameObject& parent, int id, float x, float z) {
+    World& world = parent.world();
+    GameObject& root = world.CreateGameObject("Building " + std::to_string(id), &parent);
+    root.SetActive(false);
+    root.transform().Position = Vector3{x, 0.0f, z};
+    auto& building = root.AddComponent<UIGeneratorObject>();
+    building.ID = id;
+
+    auto& tappable = root.AddComponent<SceneTappable>();
+    tappable.Width = TownLayout::BuildingWidth;
+    tappable.Height = TownLayout::BuildingHeight;
+    tappable.OnTap.Subscribe([&building] { building.Tapped(); });
+
+    // The pictures put the middle of their plot a little above their bottom edge.
+    const float sink = -TownLayout::BuildingAnchor * TownLayout::BuildingHeight;
+    building.ModelsParentObject = &world.CreateGameObject("Models", &root);
+    building.ModelsParentObject->transform().Position.Y = sink;
+
+    // The scaffolding stands just in front of the model, so it is drawn over it.
+    GameObject& scaffolding = world.CreateGameObject("Scaffolding", &root);
+    scaffolding.transform().Position = Vector3{0.0f, sink, -0.01f};
+    scaffolding.AddComponent<SceneSprite>("art/scene/scaffolding", TownLayout::BuildingWidth,
+                                          TownLayout::BuildingHeight);
+    scaffolding.SetActive(false);
+    building.UpgradeAnimation = &scaffolding;
+
+    GameObject& progress = world.CreateGameObject("Upgrade Progress", &root);
+    progress.transform().Position = Vector3{0.0f, TownLayout::BuildingHeight * 0.55f, -0.02f};
+    GameObject& track = world.CreateGameObject("Upgrade Progress Track", &progress);
+    auto& trackSprite = track.AddComponent<SceneSprite>("", ProgressBarWidth, ProgressBarHeight);
+    trackSprite.Tint = Color::Hex(0x3B2F2A, 200);
+    GameObject& fill = world.CreateGameObject("Upgrade Progress Fill", &progress);
+    fill.transform().Position.Z = -0.001f;
+    building.UpgradeProgressSlider = &fill.AddComponent<SceneSprite>("", 0.0f, ProgressBarHeight);
+    building.UpgradeProgressSlider->Tint = Color::Hex(0xFFC83D);
+    GameObject& timeLeft = world.CreateGameObject("Upgrade Time Left", &progress);
+    timeLeft.transform().Position.Y = ProgressBarHeight + 0.01f;
+    building.UpgradeTimeLeft = &timeLeft.AddComponent<SceneLabel>("", 40.0f);
+    progress.SetActive(false);
+    building.UpgradeSliderContainer = &progress;
+
+    GameObject& particles = world.CreateGameObject("Upgrade Finished Particles", &root);
+    building.UpgradeFinishedParticles = &particles.AddComponent<ParticleEffect>();
+    building.UpgradeFinishedParticles->OriginLift = TownLayout::BuildingHeight * TownLayout::UnitSize * 0.6f;
+
+    GameObject& marker = world.CreateGameObject("Action Marker", &root);
+    marker.transform().Position = Vector3{0.0f, TownLayout::BuildingHeight + 0.02f, -0.03f};
+    marker.AddComponent<SceneSprite>("art/scene/marker", 0.06f, 0.06f);
+    marker.SetActive(false);
+    building.ActionReadyIndicator = &marker;
+
+    building.TextSpawner = &UITextSpawner::CreatePrefab(root, 3, TownLayout::BuildingHeight + 0.06f);
+
+    GameObject& locked = world.CreateGameObject("Locked Plot", &root);
+    locked.transform().Position.Y = sink;
+    locked.AddComponent<SceneSprite>("art/scene/plot_locked", TownLayout::BuildingWidth,
+                                     TownLayout::BuildingHeight);
+    GameObject& lockedText = world.CreateGameObject("Locked Label", &locked);
+    lockedText.transform().Position = Vector3{0.0f, -sink + 0.03f, -0.04f};
+    building.LockedLabel = &lockedText.AddComponent<SceneLabel>("", 44.0f);
+    locked.SetActive(false);
+
+    root.SetActive(true);
+    return building;
+}

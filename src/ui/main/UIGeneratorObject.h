@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/Event.h"
+#include "ui/framework/UIObject.h"
+
+#include <vector>
+
+class GameObject;
+class ParticleEffect;
+class SceneLabel;
+class SceneSprite;
+class UITextSpawner;
+struct GeneratorData;
+
+// One building of the town: the model of its tier, scaffolding with a progress bar and the time
+// left while a construction or tier upgrade runs, a burst of particles when one finishes, a
+// bouncing marker when a level or tier can be bought, and floating "+" texts as it earns. A tap
+// opens its panel. Redraws on the interface refresh; the end of an upgrade is seen there.
+class UIGeneratorObject : public UIObject {
+public:
+    int ID = 0;
+    bool HideModelWhenUpgrading = false;
+    bool UseModelsFromScene = false;
+    std::vector<GameObject*> GeneratorLevels;
+    GameObject* ModelsParentObject = nullptr;
+    GameObject* UpgradeAnimation = nullptr;
+    GameObject* UpgradeSliderContainer = nullptr;
+    // The progress display: a bar whose fill follows the upgrade (our stand-in for a clip
+    // positioned by hand) and the time left.
+    SceneSprite* UpgradeProgressSlider = nullptr;
+    SceneLabel* UpgradeTimeLeft = nullptr;
+    ParticleEffect* UpgradeFinishedParticles = nullptr;
+    GameObject* ActionReadyIndicator = nullptr;
+    UITextSpawner* TextSpawner = nullptr;
+    // A locked plot says which level unlocks it.
+    SceneLabel* LockedLabel = nullptr;
+    GeneratorData* _dataReference = nullptr;
+    int activeLevel = -1;
+    bool upgradingShown = false;
+
+    void Awake() override;
+    void Update(float deltaTime) override;
+    void OnDestroy() override;
+    void RefreshObject() override;
+
+    void ShowGeneratorLevel(int level);
+    void OnGenerated(int id);
+    void Tapped();
+
+    // The building of generator `id` on the ground at (x, z), named "Building " + id.
+    static UIGeneratorObject& CreatePrefab(GameObject& parent, int id, float x, float z);
+
+private:
+    void ShowUpgrade();
+    void OnUnlocked(int id);
+    void UpdateLockedLabel();
+
+    Event<int>::Token _generatedToken = 0;
+    Event<int>::Token _unlockedToken = 0;
+    bool _subscribed = false;
+    float _markerTime = 0.0f;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ui/framework/UIObject.h"
+
+class Button;
+class FillableBar;
+class GameObject;
+class Image;
+class Label;
+class Slider;
+class UIBottomPanel;
+
+// The level panel of one building: its rates and capacity, what the next level adds and costs,
+// its progress to the next tier, and the buy and tier-upgrade controls. Opened by the interface
+// root when a building is tapped; one building at a time.
+class UIGeneratorPanel : public UIObject {
+public:
+    Image* GeneratorImage = nullptr;
+    Label* GeneratorName = nullptr;
+    Label* GeneratorLevel = nullptr;
+    Label* UpgradeCost = nullptr;
+    Label* UpgradeGemsCost = nullptr;
+    Label* UpgradeBoltsCost = nullptr;
+    Label* EarningsRate = nullptr;
+    Label* MaxCapacity = nullptr;
+    Label* EarningsRateIncrease = nullptr;
+    Label* MaxCapacityIncrease = nullptr;
+    Label* PopulationIncrease = nullptr;
+    GameObject* PopulationLabel = nullptr;
+    Label* MaxLevelText = nullptr;
+    Label* UpgradePoints = nullptr;
+    FillableBar* UpgradePointsBar = nullptr;
+    Slider* UpgradeSlider = nullptr;
+    Button* BuyPointButton = nullptr;
+    Button* BuyPointGemButton = nullptr;
+    Button* BuyPointBoltButton = nullptr;
+    GameObject* UpgradeGeneratorButton = nullptr;
+    GameObject* FindInChestLabel = nullptr;
+    UIBottomPanel* BottomPanel = nullptr;
+    int currentPanelId = 0;
+    // Our own additions to the card: the tier and the bolts part of a mixed price.
+    Label* GeneratorTier = nullptr;
+    Label* BuyPointBoltsPart = nullptr;
+
+    void OpenPanel(int id);
+    void ClosePanel();
+    void RefreshObject() override;
+
+    void BuyUpgradePoint();
+    // Needs the gem shop; its button stays disabled until then.
+    void BuyUpgradePointByGems();
+    void UpgradeGenerator();
+    void MoveToChestPanel();
+
+    // The panel, hidden, over the whole canvas under `parent`.
+    static UIGeneratorPanel& CreatePrefab(GameObject& parent);
+
+private:
+    void UpdateValues();
+};

@@ -1,0 +1,101 @@
+#include "ui/main/UILevelUpPanel.h"
+
+#include "core/TextFormatter.h"
+#include "engine/GameObject.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "ui/framework/UIPlayerController.h"
+#include "ui/framework/UIPrefabs.h"
+#include "ui/framework/UIStyle.h"
+
+void UILevelUpPanel::OpenPanel() {
+    if (ActivePanel == this) {
+        return;
+    }
+    if (ActivePanel != nullptr) {
+        // Hidden, not closed: the other panel keeps what it showed.
+        ActivePanel->gameObject().SetActive(false);
+    }
+    const UIPlayerController& player = *UIPlayerController::Instance;
+    BaseRewardText->Text = TextFormatter::ToCurrency(player.GetLevelReward());
+    // The multiplied reward is offered once rewarded videos exist.
+    VideoRewardText->Text.clear();
+    LevelUpText->Text = player.GetLevelUpText();
+    LevelUpImage->Sprite = player.GetLevelUpSprite();
+    gameObject().SetActive(true);
+    Check();
+    if (gameObject().ActiveSelf()) {
+        SetPanel();
+    }
+}
+
+void UILevelUpPanel::RefreshObject() {
+    if (UIPlayerController::Instance != nullptr) {
+        Check();
+    }
+}
+
+void UILevelUpPanel::Check() {
+    if (!UIPlayerController::Instance->CanLevelUp()) {
+        ClosePanel();
+    }
+}
+
+void UILevelUpPanel::LevelUp() {
+    UIPlayerController::Instance->LevelUp();
+    ClosePanel();
+}
+
+void UILevelUpPanel::LevelUpWithReward() {
+    // Without rewarded videos the base reward is all there is.
+}
+
+void UILevelUpPanel::ClosePanel() {
+    if (ActivePanel == this) {
+        ClearPanel();
+    }
+    gameObject().SetActive(false);
+}
+
+UILevelUpPanel& UILevelUpPanel::CreatePrefab(GameObject& parent) {
+    GameObject& root = UIPrefabs::Node(parent, "LevelUpPanel", Rect{0, 0, 0, 0}, Anchor::Stretch);
+    root.SetActive(false);
+    auto& panel = root.AddComponent<UILevelUpPanel>();
+    UIPrefabs::DimScreen(root, "LevelUpPanelDim");
+
+    GameObject& card =
+        UIPrefabs::Card(root, "LevelUpPanelCard", Rect{0, 0, UIStyle::PanelWidth, 1080}, "LEVEL UP!");
+    UIPrefabs::CloseButton(card, "LevelUpPanelClose",
+                           Rect{-20, 20, UIStyle::CloseButton, UIStyle::CloseButton})
+        .OnClick.Subscribe([&panel] { panel.ClosePanel(); });
+    panel.LevelUpImage = &UIPrefabs::Picture(card, "LevelUpImage", Rect{0, 196, 300, 300}, "", Anchor::Top);
+    panel.LevelUpText =
+        &UIPrefabs::Text(card, "LevelUpText", Rect{48, 516, 864, 150}, "", UIStyle::BodySize, UIStyle::Text);
+    panel.LevelUpText->Wrap = true;
+
+    Image& row = UIPrefabs::Panel(card, "LevelUpRewardRow", Rect{48, 690, 864, 120}, UIStyle::RowTint, 24.0f);
+    auto& caption = UIPrefabs::Text(row.gameObject(), "LevelUpRewardCaption", Rect{32, 0, 380, 120}, "Reward",
+                                    UIStyle::BodySize, UIStyle::Text);
+    caption.Align = TextAlign::Left;
+    UIPrefabs::Picture(row.gameObject(), "LevelUpRewardIcon", Rect{420, 24, 72, 72}, "art/icons/gold");
+    panel.BaseRewardText = &UIPrefabs::Text(row.gameObject(), "BaseRewardText", Rect{500, 0, 340, 120}, "",
+                                            UIStyle::NumberSize, UIStyle::Text);
+    panel.BaseRewardText->Align = TextAlign::Right;
+    panel.BaseRewardText->Bold = true;
+
+    Button& collect = UIPrefabs::TextButton(card, "LevelUpButton", Rect{48, 852, 520, 168}, "COLLECT",
+                                            UIStyle::Action, Anchor::TopLeft, UIStyle::NumberSize);
+    collect.OnClick.Subscribe([&panel] { panel.LevelUp(); });
+    panel.VideoRewardButton =
+        &UIPrefabs::TextButton(card, "LevelUpVideoButton", Rect{592, 852, 320, 168}, "", UIStyle::Gems);
+    UIPrefabs::Text(panel.VideoRewardButton->gameObject(), "LevelUpVideoCaption", Rect{12, 16, 296, 64},
+                    "VIDEO", UIStyle::BodySize, UIStyle::WhiteText)
+        .Bold = true;
+    panel.VideoRewardText =
+        &UIPrefabs::Text(panel.VideoRewardButton->gameObject(), "VideoRewardText", Rect{12, 84, 296, 64}, "",
+                         UIStyle::BodySize, UIStyle::WhiteText);
+    panel.VideoRewardButton->Interactable = false;
+    panel.VideoRewardButton->OnClick.Subscribe([&panel] { panel.LevelUpWithReward(); });
+    return panel;
+}

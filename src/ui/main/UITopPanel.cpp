@@ -1,0 +1,127 @@
+#include "ui/main/UITopPanel.h"
+
+#include "core/Resources.h"
+#include "core/TextFormatter.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Slider.h"
+#include "ui/framework/UIEconomyController.h"
+#include "ui/framework/UIGeneratorsController.h"
+#include "ui/framework/UIPlayerController.h"
+#include "ui/framework/UIPrefabs.h"
+#include "ui/framework/UIStyle.h"
+#include "ui/main/ValueLabel.h"
+
+#include <string>
+
+void UITopPanel::Awake() {
+    _controller = world().FindObjectOfType<UIEconomyController>();
+    MoneyLabel->SetUp(std::nullopt, std::nullopt);
+    GemsLabel->SetUp("G", std::nullopt);
+    DrawValues();
+}
+
+void UITopPanel::RefreshObject() {
+    DrawValues();
+    // The promotional offer comes with the store's real-money products.
+    ShowPromoPanelButton->SetActive(false);
+}
+
+void UITopPanel::DrawValues() {
+    if (_controller == nullptr || UIPlayerController::Instance == nullptr) {
+        return;
+    }
+    const UIPlayerController& player = *UIPlayerController::Instance;
+    LevelText->Text = std::to_string(player.GetLevel());
+    GemsLabel->UpdateValue(TextFormatter::ToStringFull(_controller->Resource(Gems)));
+    MoneyLabel->UpdateValue(TextFormatter::ToCurrency(_controller->Resource(Gold)));
+    BoltsLabel->UpdateValue(TextFormatter::ToString(_controller->Resource(Bolt)));
+    ExperienceText->Text = TextFormatter::ToStringFull(player.GetExp());
+    NeededExperienceText->Text = TextFormatter::ToStringFull(player.GetExperienceForLevelUp());
+    LevelUpSlider->SetValue(player.GetLevelProgress());
+    ResourcesPerSecondText->Text =
+        TextFormatter::ToCurrency(
+            UIGeneratorsController::Instance->ResourcePerSecondFromRunningGenerators(Gold)) +
+        "/s";
+}
+
+namespace {
+
+ValueLabel& MakeValueLabel(GameObject& parent, const std::string& name, Rect rect, float captionWidth,
+                           Color captionColor, Color valueColor) {
+    GameObject& object = UIPrefabs::Node(parent, name, rect);
+    auto& value = object.AddComponent<ValueLabel>();
+    value.LabelImage = &UIPrefabs::Picture(object, name + "Image", Rect{0, 0, captionWidth, rect.Height}, "");
+    value.LabelText = &UIPrefabs::Text(object, name + "Caption", Rect{0, 0, captionWidth, rect.Height}, "",
+                                       UIStyle::NumberSize, captionColor);
+    value.LabelText->Bold = true;
+    value.ValueText = &UIPrefabs::Text(object, name + "Value",
+                                       Rect{captionWidth + 8, 0, rect.Width - captionWidth - 8, rect.Height},
+                                       "", UIStyle::NumberSize, valueColor);
+    value.ValueText->Bold = true;
+    value.ValueText->Align = TextAlign::Left;
+    return value;
+}
+
+} // namespace
+
+UITopPanel& UITopPanel::CreatePrefab(GameObject& parent) {
+    Image& card = UIPrefabs::Panel(
+        parent, "TopPanel",
+        Rect{UIStyle::Margin, UIStyle::TopInset, 1080 - 2 * UIStyle::Margin, UIStyle::TopBarHeight},
+        UIStyle::Card, 40.0f);
+    card.Outline = UIStyle::CardBorder;
+    card.OutlineWidth = 6.0f;
+    card.RaycastTarget = true;
+    GameObject& bar = card.gameObject();
+    bar.SetActive(false);
+    auto& panel = bar.AddComponent<UITopPanel>();
+
+    Image& badge = UIPrefabs::Panel(bar, "LevelBadge", Rect{20, 20, 150, 150}, UIStyle::TitleBand, 75.0f);
+    badge.Outline = Color::Hex(0xFFFFFF);
+    badge.OutlineWidth = 6.0f;
+    panel.LevelText = &UIPrefabs::Text(badge.gameObject(), "LevelText", Rect{0, 0, 0, 0}, "",
+                                       UIStyle::TitleSize, UIStyle::WhiteText, Anchor::Stretch);
+    panel.LevelText->Bold = true;
+
+    UIPrefabs::Picture(bar, "MoneyIcon", Rect{190, 26, 64, 64}, "art/icons/gold");
+    panel.MoneyLabel =
+        &MakeValueLabel(bar, "MoneyLabel", Rect{258, 18, 270, 80}, 0.0f, UIStyle::Text, UIStyle::Text);
+    panel.ResourcesPerSecondText = &UIPrefabs::Text(bar, "ResourcesPerSecondText", Rect{530, 28, 200, 60}, "",
+                                                    UIStyle::CaptionSize, UIStyle::ActionEdge);
+    panel.ResourcesPerSecondText->Align = TextAlign::Left;
+
+    panel.GemsLabel =
+        &MakeValueLabel(bar, "GemsLabel", Rect{738, 18, 140, 80}, 40.0f, UIStyle::Gems, UIStyle::Text);
+    panel.BoltsLabel =
+        &MakeValueLabel(bar, "BoltsLabel", Rect{884, 18, 136, 80}, 48.0f, UIStyle::Bolts, UIStyle::Text);
+    // The bolts caption is authored: an icon and no letter.
+    panel.BoltsLabel->SetUp(std::nullopt, Picture("art/icons/bolts"));
+
+    GameObject& slider = UIPrefabs::Node(bar, "LevelUpSlider", Rect{190, 114, 420, 56});
+    panel.LevelUpSlider = &slider.AddComponent<Slider>();
+    panel.LevelUpSlider->FillColor = UIStyle::TitleBand;
+    panel.LevelUpSlider->CornerRadius = 28.0f;
+    panel.ExperienceText = &UIPrefabs::Text(slider, "ExperienceText", Rect{0, 0, 196, 56}, "",
+                                            UIStyle::CaptionSize, UIStyle::Text);
+    panel.ExperienceText->Align = TextAlign::Right;
+    panel.ExperienceText->Bold = true;
+    UIPrefabs::Text(slider, "ExperienceSeparator", Rect{196, 0, 28, 56}, "/", UIStyle::CaptionSize,
+                    UIStyle::Text)
+        .Bold = true;
+    panel.NeededExperienceText = &UIPrefabs::Text(slider, "NeededExperienceText", Rect{224, 0, 196, 56}, "",
+                                                  UIStyle::CaptionSize, UIStyle::Text);
+    panel.NeededExperienceText->Align = TextAlign::Left;
+    panel.NeededExperienceText->Bold = true;
+
+    Button& promo = UIPrefabs::TextButton(bar, "ShowPromoPanelButton", Rect{630, 106, 390, 72}, "OFFER",
+                                          UIStyle::Tickets, Anchor::TopLeft, UIStyle::CaptionSize);
+    promo.HitPadding = 36.0f;
+    panel.ShowPromoPanelButton = &promo.gameObject();
+    panel.ShowPromoPanelButton->SetActive(false);
+    bar.SetActive(true);
+    return panel;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/framework/UIObject.h"
+
+class GameObject;
+class Label;
+class Slider;
+class UIEconomyController;
+class ValueLabel;
+
+// The top bar: the player's level with the experience bar, the gold balance with the gold
+// earned per second, gems and bolts, and the promotional offer's button while an offer is on.
+class UITopPanel : public UIObject {
+public:
+    UIEconomyController* _controller = nullptr;
+    Label* LevelText = nullptr;
+    Label* ExperienceText = nullptr;
+    Label* NeededExperienceText = nullptr;
+    Label* ResourcesPerSecondText = nullptr;
+    ValueLabel* MoneyLabel = nullptr;
+    ValueLabel* GemsLabel = nullptr;
+    ValueLabel* BoltsLabel = nullptr;
+    Slider* LevelUpSlider = nullptr;
+    GameObject* ShowPromoPanelButton = nullptr;
+
+    void Awake() override;
+    void RefreshObject() override;
+
+    static UITopPanel& CreatePrefab(GameObject& parent);
+
+private:
+    void DrawValues();
+};
