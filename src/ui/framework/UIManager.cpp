@@ -5,6 +5,10 @@
 #include "ui/framework/UIGeneratorsController.h"
 #include "ui/framework/UIPlayerController.h"
 #include "ui/framework/UIUpgradesController.h"
+#include "ui/main/UIGeneratorPanel.h"
+#include "ui/main/UILevelUpPanel.h"
+#include "ui/main/UIRewardCollectionAnimator.h"
+#include "ui/main/UIUpgradingGeneratorPanel.h"
 #include "ui/menus/UIWarningMarker.h"
 
 void UIManager::Awake() {
@@ -14,13 +18,19 @@ void UIManager::Awake() {
 }
 
 void UIManager::OpenGeneratorPanel(int ID) {
-    // The generator panels open here as soon as the main screen's panels are in the build.
-    (void)ID;
+    if (UIGeneratorsController::Instance->IsBeingUpgraded(ID)) {
+        if (UpgradingGeneratorPanel != nullptr) {
+            UpgradingGeneratorPanel->OpenPanel(ID);
+        }
+    } else if (GeneratorPanel != nullptr) {
+        GeneratorPanel->OpenPanel(ID);
+    }
 }
 
 void UIManager::ShowCollectAnimation(bool gems, int amount) {
-    (void)gems;
-    (void)amount;
+    if (gems && RewardCollectorAnimator != nullptr) {
+        RewardCollectorAnimator->ShowReward(true, amount);
+    }
 }
 
 void UIManager::RefreshObject() {
@@ -30,7 +40,7 @@ void UIManager::RefreshObject() {
 
     // The level-up panel takes over from any open panel, so CanOpen is not asked.
     if (UIPlayerController::Instance->CanLevelUp() && loadingComplete && LevelUpPanel != nullptr) {
-        // Opens the level-up panel once it is in the build.
+        LevelUpPanel->OpenPanel();
     }
     // Rule 5, the achievement marker, comes with the achievements controller.
     if (UpgradeWarning != nullptr) {

@@ -1,0 +1,65 @@
+#include "ui/InterfaceFixture.h"
+
+#include "engine/widgets/Animator.h"
+#include "generators/GeneratorData.h"
+#include "ui/framework/UIGeneratorsController.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIPanel.h"
+#include "ui/main/UILevelUpPanel.h"
+#include "ui/main/UIRewardCollectionAnimator.h"
+#include "ui/main/UIUpgradingGeneratorPanel.h"
+
+namespace {
+
+// Another subsystem's panel, registered as open.
+class StandInPanel : public UIPanel {
+public:
+    void OpenPanel() override { SetPanel(); }
+    void ClosePanel() override { ClearPanel(); }
+    void RefreshObject() override {}
+};
+
+class UIManagerTest : public InterfaceFixture {
+protected:
+    void SetUp() override {
+        InterfaceFixture::SetUp();
+        StartInterface();
+        root = &Widget<UIManager>(UIManager::ObjectName);
+    }
+    void MakeLevelUpPossible() {
+        auto& player = Manager<PlayerManager>();
+        player.AddExperience(player.GetExperienceForLevelUp());
+        ASSERT_TRUE(player.CanLevelUp());
+    }
+    UIManager* root = nullptr;
+};
+
+TEST_F(UIManagerTest, LevelUpPopsUpOnlyAfterTheLoadingWaitAndOverAnOpenPanel) {
+    MakeLevelUpPossible();
+    auto& other = world().CreateGameObject("StandInPromo").AddComponent<StandInPanel>();
+    other.OpenPanel();
+    RunFrames(24, 0.2f);
+    EXPECT_EQ(UIObject::ActivePanel, &other) << "no level-up before five seconds";
+    RunFrames(4, 0.2f);
+    ASSERT_NE(root->LevelUpPanel, nullptr);
+    EXPECT_EQ(UIObject::ActivePanel, static_cast<UIObject*>(root->LevelUpPanel));
+}
+
+TEST_F(UIManagerTest, GeneratorUnderUpgradeOpensTheUpgradePanelNeverTheLevelPanel) {
+    SkipLoading();
+    const int id = Manager<GeneratorsManager>().UnlockedGenerators().front();
+    UIGeneratorsController::Instance->GetDataForID(id)->BeingUpgraded = true;
+    root->OpenGeneratorPanel(id);
+    EXPECT_EQ(UIObject::ActivePanel, static_cast<UIObject*>(root->UpgradingGeneratorPanel));
+}
+
+TEST_F(UIManagerTest, OnlyGemsShowTheCollectAnimation) {
+    Animator& animator = *root->RewardCollectorAnimator->CollectAnimator;
+    root->ShowCollectAnimation(false, 100);
+    EXPECT_EQ(animator.TriggerCount("ShowCoin"), 0);
+    EXPECT_EQ(animator.TriggerCount("ShowGem"), 0);
+    root->ShowCollectAnimation(true, 5);
+    EXPECT_EQ(animator.TriggerCount("ShowGem"), 1);
+}
+
+} // namespace
