@@ -201,7 +201,7 @@ void PrintUsage(std::ostream& out) {
            "\n"
            "  (no mode)          open the game's window\n"
            "  --headless         run the game loop without a window on a simulated clock\n"
-           "  --screenshot FILE  draw the game into a PNG after --seconds (default 3), needs no display\n"
+           "  --screenshot FILE  draw the game into a PNG after --seconds (default 8), needs no display\n"
            "  --seconds N        game time to run headless, in seconds (default 60)\n"
            "  --size WxH         window or screenshot size in pixels (default 540x960)\n"
            "  --save-dir DIR     folder of the save file (default ~/.local/share/quillbrook)\n"

@@ -18,8 +18,8 @@
 namespace {
 
 // A screenshot shows the game this long after start-up unless --seconds says otherwise: the
-// loading wait is over and the interface has settled.
-constexpr double DefaultScreenshotSeconds = 3.0;
+// loading screen (five seconds) is gone and the interface has settled.
+constexpr double DefaultScreenshotSeconds = 8.0;
 constexpr float ScreenshotFrameSeconds = 1.0f / 30.0f;
 
 void InstallStorageAndRandom(const CommandLineOptions& options) {
@@ -33,6 +33,7 @@ GameOptions SessionOptions(const CommandLineOptions& options) {
     gameOptions.DataFolder = options.DataFolder;
     gameOptions.AlwaysNewGame = options.NewGame;
     gameOptions.TestMode = options.TestMode;
+    gameOptions.WithInterface = true;
     return gameOptions;
 }
 

@@ -6,10 +6,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
-constexpr std::uint64_t UnusedFramesBeforeEviction = 300;
+// Rasterised pictures are kept up to this many bytes (a few full screens at 1080 x 1920).
+constexpr std::size_t MemoryBudget = 64u << 20;
+constexpr std::size_t MemoryAfterEviction = 48u << 20;
 constexpr int MaxWidth = 4096;
 
 } // namespace
@@ -20,10 +24,22 @@ PictureCache::~PictureCache() {
     }
 }
 
-int PictureCache::RoundedWidth(int width) {
-    width = std::clamp(width, 1, MaxWidth);
-    const int step = width <= 256 ? 16 : std::max(16, width / 16);
-    return (width + step - 1) / step * step;
+SDL_Texture* PictureCache::Nearest(const Picture& picture, int width) {
+    Entry* best = nullptr;
+    int bestDistance = 0;
+    for (auto it = _textures.lower_bound(std::make_tuple(picture, 0, 0));
+         it != _textures.end() && std::get<0>(it->first) == picture; ++it) {
+        const int distance = std::abs(std::get<1>(it->first) - width);
+        if (best == nullptr || distance < bestDistance) {
+            best = &it->second;
+            bestDistance = distance;
+        }
+    }
+    if (best == nullptr) {
+        return nullptr;
+    }
+    best->LastUsedFrame = _frame;
+    return best->Texture;
 }
 
 const std::string* PictureCache::Source(const Picture& picture) {
@@ -37,24 +53,47 @@ const std::string* PictureCache::Source(const Picture& picture) {
     return found->second ? &*found->second : nullptr;
 }
 
-SDL_Texture* PictureCache::Get(const Picture& picture, int width) {
+SDL_Surface* PictureCache::Rasterise(const std::string& source, int width, int height) {
+    SDL_RWops* stream = SDL_RWFromConstMem(source.data(), static_cast<int>(source.size()));
+    // A height of 0 keeps the picture's proportions.
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, width, 0);
+    SDL_RWclose(stream);
+    if (surface == nullptr || height <= 0 || std::abs(surface->h - height) <= 1) {
+        return surface;
+    }
+    // The rasteriser keeps proportions; a foreshortened picture is stretched once, here, so that
+    // every frame copies it pixel for pixel.
+    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface->format->format);
+    if (stretched != nullptr && SDL_SoftStretchLinear(surface, nullptr, stretched, nullptr) != 0) {
+        SDL_FreeSurface(stretched);
+        stretched = nullptr;
+    }
+    SDL_FreeSurface(surface);
+    return stretched;
+}
+
+SDL_Texture* PictureCache::Get(const Picture& picture, int width, int height) {
     if (picture.empty()) {
         return nullptr;
     }
-    const int rounded = RoundedWidth(width);
-    const auto key = std::make_pair(picture, rounded);
+    const int exact = std::clamp(width, 1, MaxWidth);
+    const int exactHeight = height > 0 ? std::clamp(height, 1, MaxWidth) : 0;
+    const auto key = std::make_tuple(picture, exact, exactHeight);
     if (auto found = _textures.find(key); found != _textures.end()) {
         found->second.LastUsedFrame = _frame;
         return found->second.Texture;
     }
+    if (_rasterisedThisFrame >= RasterisationsPerFrame) {
+        if (SDL_Texture* standIn = Nearest(picture, exact)) {
+            return standIn;
+        }
+    }
+    ++_rasterisedThisFrame;
     const std::string* source = Source(picture);
     if (source == nullptr) {
         return nullptr;
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(source->data(), static_cast<int>(source->size()));
-    // A height of 0 keeps the picture's proportions.
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, rounded, 0);
-    SDL_RWclose(stream);
+    SDL_Surface* surface = Rasterise(*source, exact, exactHeight);
     if (surface == nullptr || surface->w <= 0 || surface->h <= 0) {
         if (surface != nullptr) {
             SDL_FreeSurface(surface);
@@ -65,16 +104,21 @@ SDL_Texture* PictureCache::Get(const Picture& picture, int width) {
         _sources[picture] = std::nullopt;
         return nullptr;
     }
-    _aspects[picture] = static_cast<float>(surface->w) / static_cast<float>(surface->h);
+    if (exactHeight == 0) {
+        _aspects[picture] = static_cast<float>(surface->w) / static_cast<float>(surface->h);
+    }
+    const std::size_t bytes =
+        static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4u;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
     SDL_FreeSurface(surface);
     if (texture == nullptr) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    // Smooth scaling between the rounded sizes.
+    // Stand-ins are drawn scaled: smoothly.
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    _textures.emplace(key, Entry{texture, _frame});
+    _bytes += bytes;
+    _textures.emplace(key, Entry{texture, _frame, bytes});
     return texture;
 }
 
@@ -82,24 +126,44 @@ std::optional<float> PictureCache::Aspect(const Picture& picture) {
     if (auto found = _aspects.find(picture); found != _aspects.end()) {
         return found->second;
     }
-    // A small rasterisation tells the proportions; it is kept, small icons reuse it.
-    if (Get(picture, 64) == nullptr) {
+    // A tiny rasterisation tells the proportions.
+    const std::string* source = Source(picture);
+    if (source == nullptr) {
         return std::nullopt;
     }
-    return _aspects[picture];
+    SDL_RWops* stream = SDL_RWFromConstMem(source->data(), static_cast<int>(source->size()));
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, 32, 0);
+    SDL_RWclose(stream);
+    if (surface == nullptr) {
+        return std::nullopt;
+    }
+    const bool drawn = surface->w > 0 && surface->h > 0;
+    const float aspect = drawn ? static_cast<float>(surface->w) / static_cast<float>(surface->h) : 1.0f;
+    SDL_FreeSurface(surface);
+    if (!drawn) {
+        return std::nullopt;
+    }
+    _aspects[picture] = aspect;
+    return aspect;
 }
 
 void PictureCache::EndFrame() {
     ++_frame;
-    if (_frame % 60 != 0) {
+    _rasterisedThisFrame = 0;
+    if (_bytes <= MemoryBudget) {
         return;
     }
-    for (auto it = _textures.begin(); it != _textures.end();) {
-        if (_frame - it->second.LastUsedFrame > UnusedFramesBeforeEviction) {
-            SDL_DestroyTexture(it->second.Texture);
-            it = _textures.erase(it);
-        } else {
-            ++it;
+    std::vector<std::pair<std::uint64_t, decltype(_textures)::iterator>> byAge;
+    for (auto it = _textures.begin(); it != _textures.end(); ++it) {
+        byAge.emplace_back(it->second.LastUsedFrame, it);
+    }
+    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [frame, it] : byAge) {
+        if (_bytes <= MemoryAfterEviction || frame == _frame - 1) {
+            break;
         }
+        _bytes -= it->second.Bytes;
+        SDL_DestroyTexture(it->second.Texture);
+        _textures.erase(it);
     }
 }

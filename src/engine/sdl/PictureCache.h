@@ -10,11 +10,14 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 // The SVG pictures of the game rasterised at the size the screen needs, so they stay crisp at any
-// window size and zoom. Sizes are rounded up to steps, so a gliding zoom reuses textures; ones not
-// drawn for a while are freed. Owned by the renderer; it must not outlive it.
+// window size and zoom and are copied pixel for pixel (the software renderer's scaled copies are
+// several times slower). While the camera zooms, only a few pictures a frame are rasterised anew
+// and the others are drawn scaled from their nearest size until their turn. Textures not drawn
+// for a while are freed. Owned by the renderer; it must not outlive it.
 class PictureCache {
 public:
     PictureCache(SDL_Renderer* renderer, const AssetReader& assets) : _renderer(renderer), _assets(assets) {}
@@ -22,29 +25,36 @@ public:
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
-    // The picture rasterised at least `width` pixels wide (keeping its own proportions), or nullptr
-    // when the asset is missing or unreadable (logged once per name).
-    SDL_Texture* Get(const Picture& picture, int width);
+    // The picture rasterised `width` pixels wide, keeping its own proportions, or stretched to
+    // `height` when that is above 0 (flat scene sprites lie foreshortened). When this frame's
+    // rasterising is spent, the nearest size it already has stands in. nullptr when the asset is
+    // missing or unreadable (logged once per name).
+    SDL_Texture* Get(const Picture& picture, int width, int height = 0);
     // The picture's width divided by its height, or nothing when it is missing.
     std::optional<float> Aspect(const Picture& picture);
     void EndFrame();
     std::size_t TextureCount() const { return _textures.size(); }
 
-    // The rasterised width used for a wanted width: steps of 16 pixels up to 256, then of 1/16.
-    static int RoundedWidth(int width);
+    // New rasterisations a frame when another size of the picture could stand in.
+    static constexpr int RasterisationsPerFrame = 6;
 
 private:
     struct Entry {
         SDL_Texture* Texture = nullptr;
         std::uint64_t LastUsedFrame = 0;
+        std::size_t Bytes = 0;
     };
     const std::string* Source(const Picture& picture);
+    SDL_Texture* Nearest(const Picture& picture, int width);
+    SDL_Surface* Rasterise(const std::string& source, int width, int height);
 
     SDL_Renderer* _renderer;
     const AssetReader& _assets;
     std::unordered_map<std::string, std::optional<std::string>> _sources;
     std::unordered_map<std::string, float> _aspects;
-    std::map<std::pair<std::string, int>, Entry> _textures;
+    std::map<std::tuple<std::string, int, int>, Entry> _textures;
     std::set<std::string> _reported;
     std::uint64_t _frame = 0;
+    int _rasterisedThisFrame = 0;
+    std::size_t _bytes = 0;
 };

@@ -20,7 +20,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -82,6 +85,12 @@ WorldRenderer::~WorldRenderer() {
     for (auto& [key, texture] : _corners) {
         SDL_DestroyTexture(texture);
     }
+    if (_sky != nullptr) {
+        SDL_DestroyTexture(_sky);
+    }
+    if (_background != nullptr) {
+        SDL_DestroyTexture(_background);
+    }
 }
 
 void WorldRenderer::Draw(const World& world) {
@@ -97,7 +106,6 @@ void WorldRenderer::Draw(const World& world) {
     _canvasClip = SDL_Rect{Round(_view.OffsetX), Round(_view.OffsetY), Round(Canvas::Width * _view.Scale),
                            Round(Canvas::Height * _view.Scale)};
     SetClip(_canvasClip);
-    DrawSky();
     DrawScene(world);
     if (const GameObject* canvas = world.Find(Canvas::ObjectName);
         canvas != nullptr && canvas->ActiveInHierarchy()) {
@@ -119,40 +127,136 @@ SDL_FRect WorldRenderer::ToPixels(const Rect& rect, const NodeState& state) cons
 }
 
 void WorldRenderer::DrawSky() {
-    const float left = _view.ToPixelX(0.0f);
-    const float right = _view.ToPixelX(Canvas::Width);
-    const float top = _view.ToPixelY(0.0f);
-    const float bottom = _view.ToPixelY(Canvas::Height);
-    const SDL_Color high{SkyTop.R, SkyTop.G, SkyTop.B, 255};
-    const SDL_Color low{SkyBottom.R, SkyBottom.G, SkyBottom.B, 255};
-    const SDL_Vertex vertices[4] = {{{left, top}, high, {0.0f, 0.0f}},
-                                    {{right, top}, high, {0.0f, 0.0f}},
-                                    {{left, bottom}, low, {0.0f, 0.0f}},
-                                    {{right, bottom}, low, {0.0f, 0.0f}}};
-    const int indices[6] = {0, 1, 2, 2, 1, 3};
-    SDL_RenderGeometry(_renderer, nullptr, vertices, 4, indices, 6);
+    const int width = _canvasClip.w;
+    const int height = _canvasClip.h;
+    if (_sky == nullptr || _skyWidth != width || _skyHeight != height) {
+        if (_sky != nullptr) {
+            SDL_DestroyTexture(_sky);
+            _sky = nullptr;
+        }
+        // Drawn once per output size: a gradient through the renderer's triangles costs more than
+        // a whole frame on the software renderer, a plain copy very little.
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface == nullptr) {
+            return;
+        }
+        for (int y = 0; y < height; ++y) {
+            const float t = height > 1 ? static_cast<float>(y) / static_cast<float>(height - 1) : 0.0f;
+            const auto mix = [t](std::uint8_t from, std::uint8_t to) {
+                return static_cast<Uint8>(
+                    std::lround(static_cast<float>(from) + (static_cast<float>(to) - from) * t));
+            };
+            const Uint32 pixel = SDL_MapRGB(surface->format, mix(SkyTop.R, SkyBottom.R),
+                                            mix(SkyTop.G, SkyBottom.G), mix(SkyTop.B, SkyBottom.B));
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                                  static_cast<std::ptrdiff_t>(y) * surface->pitch);
+            std::fill(row, row + width, pixel);
+        }
+        _sky = SDL_CreateTextureFromSurface(_renderer, surface);
+        SDL_FreeSurface(surface);
+        if (_sky == nullptr) {
+            return;
+        }
+        SDL_SetTextureBlendMode(_sky, SDL_BLENDMODE_NONE);
+        _skyWidth = width;
+        _skyHeight = height;
+    }
+    SDL_RenderCopy(_renderer, _sky, nullptr, &_canvasClip);
     ++_drawCalls;
+}
+
+void WorldRenderer::DrawSprite(const SceneSprite& sprite, const Camera& camera) {
+    const AnimatorPose pose = ScenePose(sprite.gameObject());
+    Rect rect = camera.SpriteRect(sprite);
+    // Animated scene objects (a bouncing marker) grow from their foot.
+    rect.X += pose.OffsetX + rect.Width * (1.0f - pose.Scale) * 0.5f;
+    rect.Y += pose.OffsetY + rect.Height * (1.0f - pose.Scale);
+    rect.Width *= pose.Scale;
+    rect.Height *= pose.Scale;
+    const SDL_FRect box = ToPixels(rect, NodeState{});
+    if (Intersects(box, _canvasClip)) {
+        DrawPicture(sprite.Sprite, box, sprite.Tint, pose.Alpha, !sprite.Flat, !sprite.Flat, pose.Rotation);
+    }
+}
+
+void WorldRenderer::DrawBackground(const Camera* camera, const std::vector<SceneSprite*>& flat) {
+    // What the sky and the ground look like depends only on these; while they hold still the
+    // layer drawn last time is copied whole, far cheaper than blending every tile again.
+    std::vector<double> signature{static_cast<double>(_view.OutputWidth),
+                                  static_cast<double>(_view.OutputHeight)};
+    if (camera != nullptr) {
+        const Vector3 eye = ScenePosition(camera->gameObject());
+        signature.insert(signature.end(), {eye.X, eye.Z, camera->Zoom, camera->UnitSize, camera->Tilt,
+                                           camera->CenterX, camera->CenterY});
+    }
+    for (const SceneSprite* sprite : flat) {
+        const Vector3 position = ScenePosition(sprite->gameObject());
+        const AnimatorPose pose = ScenePose(sprite->gameObject());
+        signature.insert(signature.end(),
+                         {static_cast<double>(reinterpret_cast<std::uintptr_t>(sprite)),
+                          static_cast<double>(std::hash<std::string>{}(sprite->Sprite)), position.X,
+                          position.Y, position.Z, sprite->Width, sprite->Height,
+                          static_cast<double>((std::uint32_t{sprite->Tint.R} << 24) |
+                                              (std::uint32_t{sprite->Tint.G} << 16) |
+                                              (std::uint32_t{sprite->Tint.B} << 8) | sprite->Tint.A),
+                          pose.OffsetX, pose.OffsetY, pose.Scale, pose.Alpha, pose.Rotation});
+    }
+    if (_background != nullptr &&
+        (_backgroundWidth != _view.OutputWidth || _backgroundHeight != _view.OutputHeight)) {
+        SDL_DestroyTexture(_background);
+        _background = nullptr;
+    }
+    if (_background == nullptr && !_backgroundFailed) {
+        _background = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                        _view.OutputWidth, _view.OutputHeight);
+        _backgroundFailed = _background == nullptr;
+        _backgroundWidth = _view.OutputWidth;
+        _backgroundHeight = _view.OutputHeight;
+        _backgroundSignature.clear();
+    }
+    const bool layered = _background != nullptr && SDL_SetRenderTarget(_renderer, nullptr) == 0;
+    if (layered && signature == _backgroundSignature) {
+        SDL_SetTextureBlendMode(_background, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(_renderer, _background, &_canvasClip, &_canvasClip);
+        ++_drawCalls;
+        return;
+    }
+    if (layered && SDL_SetRenderTarget(_renderer, _background) == 0) {
+        SetClip(_canvasClip);
+        DrawSky();
+        for (const SceneSprite* sprite : flat) {
+            DrawSprite(*sprite, *camera);
+        }
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SetClip(_canvasClip);
+        _backgroundSignature = std::move(signature);
+        SDL_SetTextureBlendMode(_background, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(_renderer, _background, &_canvasClip, &_canvasClip);
+        ++_drawCalls;
+        return;
+    }
+    // No layer to draw into: straight onto the output.
+    DrawSky();
+    for (const SceneSprite* sprite : flat) {
+        DrawSprite(*sprite, *camera);
+    }
 }
 
 void WorldRenderer::DrawScene(const World& world) {
     const Camera* camera = Camera::Main(world);
+    std::vector<SceneSprite*> flat;
+    std::vector<SceneSprite*> standing;
+    if (camera != nullptr) {
+        for (SceneSprite* sprite : SceneSprite::InDrawOrder(world)) {
+            (sprite->Flat ? flat : standing).push_back(sprite);
+        }
+    }
+    DrawBackground(camera, flat);
     if (camera == nullptr) {
         return;
     }
-    for (const SceneSprite* sprite : SceneSprite::InDrawOrder(world)) {
-        const AnimatorPose pose = ScenePose(sprite->gameObject());
-        Rect rect = camera->SpriteRect(*sprite);
-        // Animated scene objects (a bouncing marker) grow from their foot.
-        rect.X += pose.OffsetX + rect.Width * (1.0f - pose.Scale) * 0.5f;
-        rect.Y += pose.OffsetY + rect.Height * (1.0f - pose.Scale);
-        rect.Width *= pose.Scale;
-        rect.Height *= pose.Scale;
-        const SDL_FRect box = ToPixels(rect, NodeState{});
-        if (!Intersects(box, _canvasClip)) {
-            continue;
-        }
-        DrawPicture(sprite->Sprite, box, sprite->Tint, pose.Alpha, !sprite->Flat, !sprite->Flat,
-                    pose.Rotation);
+    for (const SceneSprite* sprite : standing) {
+        DrawSprite(*sprite, *camera);
     }
     for (const ParticleEffect* effect : ComponentRegistry<ParticleEffect>::InWorld(world)) {
         if (effect->gameObject().GetComponent<RectTransform>() != nullptr || !effect->IsPlaying()) {
@@ -335,7 +439,8 @@ void WorldRenderer::DrawPicture(const std::string& picture, SDL_FRect box, Color
         box.w = width;
         box.h = height;
     }
-    SDL_Texture* texture = _pictures.Get(picture, Round(box.w));
+    // Stretched pictures are rasterised at the stretched size, so they too copy pixel for pixel.
+    SDL_Texture* texture = _pictures.Get(picture, Round(box.w), keepAspect ? 0 : Round(box.h));
     if (texture == nullptr) {
         return;
     }

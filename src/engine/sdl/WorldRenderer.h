@@ -12,8 +12,11 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 class Button;
+class Camera;
+class SceneSprite;
 class GameObject;
 class Label;
 class ParticleEffect;
@@ -53,6 +56,9 @@ private:
     };
 
     void DrawSky();
+    // The sky and the flat sprites (ground, river), kept in a layer while nothing in them moves.
+    void DrawBackground(const Camera* camera, const std::vector<SceneSprite*>& flat);
+    void DrawSprite(const SceneSprite& sprite, const Camera& camera);
     void DrawScene(const World& world);
     void DrawCanvas(const GameObject& canvas);
     void DrawNode(const GameObject& object, NodeState state);
@@ -77,5 +83,13 @@ private:
     CanvasView _view;
     SDL_Rect _canvasClip{0, 0, 0, 0};
     std::map<std::pair<int, int>, SDL_Texture*> _corners;
+    SDL_Texture* _sky = nullptr;
+    int _skyWidth = 0;
+    int _skyHeight = 0;
+    SDL_Texture* _background = nullptr;
+    int _backgroundWidth = 0;
+    int _backgroundHeight = 0;
+    bool _backgroundFailed = false;
+    std::vector<double> _backgroundSignature;
     int _drawCalls = 0;
 };

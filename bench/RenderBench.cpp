@@ -1,0 +1,109 @@
+// Speed goals of drawing: a frame of the main screen on the software renderer (under 8 ms at
+// 540 x 960), an idle frame of the game loop with its drawing, and one interface refresh.
+#include "app/GameSession.h"
+#include "core/DataProvider.h"
+#include "engine/FakeClock.h"
+#include "engine/GameObject.h"
+#include "engine/MemoryStorage.h"
+#include "engine/SeededRandom.h"
+#include "engine/Services.h"
+#include "engine/sdl/OffscreenRenderer.h"
+#include "engine/sdl/WorldRenderer.h"
+#include "ui/framework/UIRefreshManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr float FrameSeconds = 1.0f / 60.0f;
+
+// The game with its interface past the loading screen, every building built and running, drawn
+// offscreen at the given size.
+struct MainScreen {
+    MainScreen(int width, int height) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        Services::Logger().SetEcho(false);
+        auto clockOwner = std::make_unique<FakeClock>(DateTime::FromUtcCalendar(2026, 3, 1));
+        clock = clockOwner.get();
+        Services::SetClock(std::move(clockOwner));
+        Services::SetStorage(std::make_unique<MemoryStorage>());
+        Services::SetRandom(std::make_unique<SeededRandom>(42));
+        GameOptions options;
+        options.WithInterface = true;
+        session = std::make_unique<GameSession>(options);
+        session->Start();
+        auto& data = *session->world().Find("Startup")->GetComponent<DataProvider>();
+        for (auto& generator : data.GeneratorsData) {
+            generator.Unlocked = true;
+            generator.Active = true;
+            generator.CurrentTier = 2;
+            generator.CurrentLevel = 30;
+        }
+        Step(8.0f);
+        renderer = std::make_unique<OffscreenRenderer>(width, height);
+        // The first frames rasterise the pictures and texts; later ones reuse them.
+        for (int i = 0; i < 3; ++i) {
+            renderer->Render(session->world());
+        }
+    }
+    ~MainScreen() {
+        renderer.reset();
+        session.reset();
+        Services::Reset();
+    }
+    void Step(float seconds) {
+        for (float time = 0.0f; time < seconds; time += FrameSeconds) {
+            clock->Advance(FrameSeconds);
+            session->world().Step(FrameSeconds);
+        }
+    }
+
+    FakeClock* clock = nullptr;
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<OffscreenRenderer> renderer;
+};
+
+void RenderMainScreen(benchmark::State& state) {
+    MainScreen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        screen.renderer->Render(screen.session->world());
+    }
+    state.counters["draw_calls"] = screen.renderer->Renderer().DrawCalls();
+    state.counters["text_textures"] = static_cast<double>(screen.renderer->Renderer().Texts().TextureCount());
+}
+BENCHMARK(RenderMainScreen)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+// A frame of the running game as the window runs it: the world's step, then the drawing.
+void IdleFrame(benchmark::State& state) {
+    MainScreen screen(540, 960);
+    for (auto _ : state) {
+        screen.clock->Advance(FrameSeconds);
+        screen.session->world().Step(FrameSeconds);
+        screen.renderer->Render(screen.session->world());
+    }
+}
+BENCHMARK(IdleFrame)->Unit(benchmark::kMillisecond);
+
+// The world's step alone, without drawing: what the interface costs between refreshes.
+void IdleStep(benchmark::State& state) {
+    MainScreen screen(540, 960);
+    for (auto _ : state) {
+        screen.clock->Advance(FrameSeconds);
+        screen.session->world().Step(FrameSeconds);
+    }
+}
+BENCHMARK(IdleStep)->Unit(benchmark::kMicrosecond);
+
+void InterfaceRefresh(benchmark::State& state) {
+    MainScreen screen(540, 960);
+    for (auto _ : state) {
+        UIRefreshManager::Refresh.Raise();
+    }
+}
+BENCHMARK(InterfaceRefresh)->Unit(benchmark::kMicrosecond);
+
+} // namespace
