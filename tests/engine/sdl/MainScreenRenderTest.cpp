@@ -1,0 +1,84 @@
+#include "engine/GameObject.h"
+#include "engine/sdl/OffscreenRenderer.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/RectTransform.h"
+#include "support/GameFixture.h"
+#include "ui/main/UITopPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <set>
+
+namespace {
+
+class MainScreenRenderTest : public GameFixture {
+protected:
+    void SetUp() override {
+        // No display and no sound card on a build machine.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        GameFixture::SetUp();
+    }
+};
+
+int Distance(std::uint32_t pixel, const Color& color) {
+    return std::abs(static_cast<int>((pixel >> 16) & 0xFF) - color.R) +
+           std::abs(static_cast<int>((pixel >> 8) & 0xFF) - color.G) +
+           std::abs(static_cast<int>(pixel & 0xFF) - color.B);
+}
+
+// The game as a player first sees it, past the loading screen, drawn at the default window size:
+// the top bar shows every text it has, each in its own colour within its own rect.
+TEST_F(MainScreenRenderTest, TheMainScreenShowsTheTopBarsTexts) {
+    GameOptions options;
+    options.WithInterface = true;
+    StartGame(options);
+    RunFrames(8 * 30, 1.0f / 30.0f);
+
+    OffscreenRenderer renderer(540, 960);
+    ASSERT_TRUE(renderer.Ok()) << renderer.Error();
+    renderer.Render(session->world());
+    // At 540 x 960 one pixel is two canvas units.
+    const auto pixel = [&](float x, float y) {
+        return renderer.PixelAt(static_cast<int>(x / 2), static_cast<int>(y / 2));
+    };
+
+    std::set<std::uint32_t> colours;
+    for (float y = 0; y < 1920; y += 8) {
+        for (float x = 0; x < 1080; x += 8) {
+            colours.insert(pixel(x, y));
+        }
+    }
+    EXPECT_GT(colours.size(), 100u) << "the screen is nearly one flat colour";
+
+    auto* topBar = session->world().FindObjectOfType<UITopPanel>();
+    ASSERT_NE(topBar, nullptr);
+    int texts = 0;
+    std::function<void(const GameObject&)> checkTexts = [&](const GameObject& object) {
+        if (!object.ActiveSelf()) {
+            return;
+        }
+        const auto* label = object.GetComponent<Label>();
+        const auto* layout = object.GetComponent<RectTransform>();
+        if (label != nullptr && layout != nullptr && !label->Text.empty() && label->TextColor.A > 128) {
+            ++texts;
+            const Rect rect = layout->CanvasRect();
+            int inks = 0;
+            for (float y = rect.Y; y < rect.Bottom(); y += 2) {
+                for (float x = rect.X; x < rect.Right(); x += 2) {
+                    inks += Distance(pixel(x, y), label->TextColor) < 60 ? 1 : 0;
+                }
+            }
+            EXPECT_GT(inks, 10) << "\"" << label->Text << "\" of " << object.Name() << " is not drawn";
+        }
+        for (const GameObject* child : object.Children()) {
+            checkTexts(*child);
+        }
+    };
+    checkTexts(topBar->gameObject());
+    EXPECT_GE(texts, 3) << "the top bar shows its level, gold and rate at least";
+}
+
+} // namespace
