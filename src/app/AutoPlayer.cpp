@@ -7,6 +7,11 @@
 #include "generators/GeneratorsManager.h"
 #include "generators/PlayerManager.h"
 #include "generators/UpgradesManager.h"
+#include "heroes/CharactersManager.h"
+#include "heroes/QuestsManager.h"
+#include "meta/AchivementsManager.h"
+#include "rewards/ChestsManager.h"
+#include "rewards/IAPStore.h"
 
 #include <limits>
 
@@ -23,6 +28,19 @@ void AutoPlayer::Init(EconomyManager& economy, PlayerManager& player, Generators
     _generators = &generators;
     _upgrades = &upgrades;
     _log = log;
+    _quests = world().FindObjectOfType<QuestsManager>();
+    _characters = world().FindObjectOfType<CharactersManager>();
+    _store = world().FindObjectOfType<IAPStore>();
+    _chests = world().FindObjectOfType<ChestsManager>();
+    _achivements = world().FindObjectOfType<AchivementsManager>();
+    if (_characters != nullptr) {
+        for (const CharacterTypeData& character : _characters->Characters()) {
+            if (character.Unlocked) {
+                _unlockedCharacters.insert(character.ID);
+            }
+        }
+        _characters->OnCharacterUnlocked.Subscribe([this] { NoteUnlockedCharacters(); });
+    }
     for (const int id : generators.UnlockedGenerators()) {
         if (generators.GetTier(id) > 0) {
             _built.insert(id);
@@ -47,10 +65,87 @@ void AutoPlayer::Update(float deltaTime) {
 void AutoPlayer::Act() {
     NoteBuiltGenerators();
     _player->TryLevelUp();
+    PlayQuests();
+    OpenChests();
+    CollectAchivements();
     StartUpgrades();
     _generators->CollectAllGenerators();
     BuyGlobalUpgrades();
     for (int i = 0; i < MaxLevelsPerAction && BuyCheapestLevel(); ++i) {
+    }
+}
+
+void AutoPlayer::PlayQuests() {
+    if (_quests == nullptr) {
+        return;
+    }
+    const QuestData* shortest = nullptr;
+    for (const QuestData& quest : _quests->Quests()) {
+        if (shortest == nullptr || quest.TimeToComplete < shortest->TimeToComplete) {
+            shortest = &quest;
+        }
+    }
+    for (const QuestUnitData& unit : _quests->QuestUnits()) {
+        if (!unit.Unlocked) {
+            continue;
+        }
+        if (_fleet.insert(unit.ID).second) {
+            Note("quest unit ready: " + unit.Name);
+        }
+        if (unit.IsOnQuest() && _quests->QuestFinished(unit.ID)) {
+            const std::string questName = unit.CurrentQuest->Name;
+            _quests->CollectQuest(unit.ID);
+            if (++_questsCompleted == 1) {
+                Note("first quest done (" + questName + ")");
+            }
+        }
+        if (!unit.IsOnQuest() && shortest != nullptr) {
+            _quests->StartQuest(unit.ID, shortest->ID);
+        }
+        // Gems have nothing better to buy yet than a quest brought home at once.
+        if (unit.IsOnQuest() && !_quests->QuestFinished(unit.ID) && _quests->CanSpeedUpQuest(unit.ID)) {
+            _quests->SpeedUpQuest(unit.ID);
+            ++_questsSpedUp;
+        }
+    }
+}
+
+void AutoPlayer::OpenChests() {
+    if (_chests == nullptr || _store == nullptr) {
+        return;
+    }
+    for (int level = 0; level < ChestLevelCount; ++level) {
+        while (_chests->OpenChest(level)) {
+            if (++_chestsOpened == 1) {
+                Note("first chest opened");
+            }
+            for (int card = 0; card < ChestsManager::CardsPerChest; ++card) {
+                _chests->ClaimCard(card);
+            }
+        }
+    }
+}
+
+void AutoPlayer::CollectAchivements() {
+    if (_achivements == nullptr) {
+        return;
+    }
+    for (int id = 0; id < _achivements->AchivementsAmount(); ++id) {
+        while (_achivements->CanCollect(id)) {
+            _achivements->CollectAchivement(id);
+            ++_achivementsCollected;
+            const AchivementData& data = *_achivements->GetAchivement(id);
+            Note("achievement " + data.Title + " step " + std::to_string(data.Level));
+        }
+    }
+}
+
+void AutoPlayer::NoteUnlockedCharacters() {
+    for (const CharacterTypeData& character : _characters->Characters()) {
+        if (character.Unlocked && _unlockedCharacters.insert(character.ID).second) {
+            ++_charactersUnlocked;
+            Note("character won: " + character.Name);
+        }
     }
 }
 

@@ -7,15 +7,22 @@
 #include <string>
 #include <vector>
 
+class AchivementsManager;
+class CharactersManager;
+class ChestsManager;
 class EconomyManager;
 class GeneratorsManager;
+class IAPStore;
 class PlayerManager;
+class QuestsManager;
 class UpgradesManager;
 
 // A simple scripted player for headless runs. Twice a second of game time it does what an
-// attentive player would: confirms a level-up, starts constructions and tier upgrades, collects
-// stores, buys affordable global upgrades and the cheapest affordable generator level. It notes
-// the game time of each milestone.
+// attentive player would: confirms a level-up, collects finished quests and sends idle units
+// on the shortest quest, spends gems on bringing quests home at once, opens chests and turns
+// their cards, collects achievements, starts constructions and tier upgrades, collects stores, buys
+// affordable global upgrades and the cheapest affordable generator level. It notes the game
+// time of each milestone and counts what it did.
 class AutoPlayer : public Component {
 public:
     struct Milestone {
@@ -23,16 +30,26 @@ public:
         std::string Text;
     };
 
-    // `log` receives each milestone as it happens; nullptr keeps them quiet.
+    // `log` receives each milestone as it happens; nullptr keeps them quiet. The quest, chest,
+    // store, character and achievement managers are found in the world.
     void Init(EconomyManager& economy, PlayerManager& player, GeneratorsManager& generators,
               UpgradesManager& upgrades, std::ostream* log);
     void Update(float deltaTime) override;
 
     const std::vector<Milestone>& Milestones() const { return _milestones; }
     int LevelsBought() const { return _levelsBought; }
+    int QuestsCompleted() const { return _questsCompleted; }
+    int ChestsOpened() const { return _chestsOpened; }
+    int QuestsSpedUp() const { return _questsSpedUp; }
+    int CharactersUnlocked() const { return _charactersUnlocked; }
+    int AchivementsCollected() const { return _achivementsCollected; }
 
 private:
     void Act();
+    void PlayQuests();
+    void OpenChests();
+    void CollectAchivements();
+    void NoteUnlockedCharacters();
     void StartUpgrades();
     bool BuyCheapestLevel();
     void BuyGlobalUpgrades();
@@ -43,9 +60,21 @@ private:
     PlayerManager* _player = nullptr;
     GeneratorsManager* _generators = nullptr;
     UpgradesManager* _upgrades = nullptr;
+    QuestsManager* _quests = nullptr;
+    CharactersManager* _characters = nullptr;
+    IAPStore* _store = nullptr;
+    ChestsManager* _chests = nullptr;
+    AchivementsManager* _achivements = nullptr;
     std::ostream* _log = nullptr;
     float _sinceLastAction = 0.0f;
     int _levelsBought = 0;
+    int _questsCompleted = 0;
+    int _chestsOpened = 0;
+    int _questsSpedUp = 0;
+    int _charactersUnlocked = 0;
+    int _achivementsCollected = 0;
     std::set<int> _built;
+    std::set<int> _unlockedCharacters;
+    std::set<int> _fleet;
     std::vector<Milestone> _milestones;
 };

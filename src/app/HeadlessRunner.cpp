@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.h"
 
+#include "app/AutoPlayer.h"
 #include "app/GameSession.h"
 #include "core/EconomyManager.h"
 #include "core/Resources.h"
@@ -8,6 +9,10 @@
 #include "generators/Generator.h"
 #include "generators/GeneratorsManager.h"
 #include "generators/PlayerManager.h"
+#include "heroes/CharactersManager.h"
+#include "heroes/QuestsManager.h"
+#include "meta/AchivementsManager.h"
+#include "rewards/IAPStore.h"
 
 #include <cmath>
 
@@ -43,4 +48,38 @@ void HeadlessRunner::PrintSummary(std::ostream& out) {
         }
     }
     out << built << " of " << generators.Generators().size() << " generators built\n";
+    PrintCollections(out);
+}
+
+void HeadlessRunner::PrintCollections(std::ostream& out) {
+    auto& quests = _session.Manager<QuestsManager>();
+    auto& characters = _session.Manager<CharactersManager>();
+    auto& store = _session.Manager<IAPStore>();
+    auto& achivements = _session.Manager<AchivementsManager>();
+    int units = 0;
+    int onQuest = 0;
+    for (const QuestUnitData& unit : quests.QuestUnits()) {
+        units += unit.Unlocked ? 1 : 0;
+        onQuest += unit.Unlocked && unit.IsOnQuest() ? 1 : 0;
+    }
+    out << units << " of " << quests.QuestUnits().size() << " quest units ready, " << onQuest
+        << " on a quest\n";
+    int won = 0;
+    for (const CharacterTypeData& character : characters.Characters()) {
+        won += character.Unlocked ? 1 : 0;
+    }
+    out << won << " of " << characters.Characters().size() << " characters unlocked\n";
+    out << "chests owned " << store.ChestsAmount(0) << ", " << store.ChestsAmount(1) << ", "
+        << store.ChestsAmount(2) << "\n";
+    int steps = 0;
+    for (int id = 0; id < achivements.AchivementsAmount(); ++id) {
+        steps += achivements.GetAchivement(id)->Level;
+    }
+    out << steps << " achievement steps collected\n";
+    if (const auto* autoPlayer = _session.world().FindObjectOfType<AutoPlayer>()) {
+        out << "autoplay: " << autoPlayer->QuestsCompleted() << " quests completed ("
+            << autoPlayer->QuestsSpedUp() << " sped up), " << autoPlayer->ChestsOpened() << " chests opened, "
+            << autoPlayer->CharactersUnlocked() << " characters unlocked, "
+            << autoPlayer->AchivementsCollected() << " achievements collected\n";
+    }
 }

@@ -17,10 +17,13 @@ public:
 
     // Steps frames until `seconds` of game time have passed, then loses focus (the final save).
     void Run(double seconds);
-    // Level, balances, gold per second and the generators built.
+    // Level, balances, gold per second, the generators built, the fleet, characters, chests and
+    // achievements, and what the scripted player did when one plays.
     void PrintSummary(std::ostream& out);
 
 private:
+    void PrintCollections(std::ostream& out);
+
     GameSession& _session;
     FakeClock& _clock;
 };

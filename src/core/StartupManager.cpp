@@ -11,7 +11,13 @@
 #include "generators/GeneratorsManager.h"
 #include "generators/PlayerManager.h"
 #include "generators/UpgradesManager.h"
+#include "heroes/CharactersManager.h"
+#include "heroes/QuestsManager.h"
+#include "meta/AchivementsManager.h"
+#include "meta/EventsListener.h"
 #include "persistence/PersistencyManager.h"
+#include "rewards/ChestsManager.h"
+#include "rewards/IAPStore.h"
 
 template <class T> T& StartupManager::CreateManager(const char* objectName) {
     return world().CreateGameObject(objectName).AddComponent<T>();
@@ -28,7 +34,8 @@ void StartupManager::Awake() {
     CreateManagers();
     persistencyManager->Init(*_dataProvider, *_storiesDataProvider, *_heroesDataProvider);
     _dataProvider->GameData.NewGame = !persistencyManager->SaveExists();
-    tickManager->Init(*_dataProvider, *persistencyManager, *generatorsManager, *upgradesManager);
+    tickManager->Init(*_dataProvider, *persistencyManager, *generatorsManager, *questsManager,
+                      *upgradesManager);
     ChooseGame();
     InitManagers();
     world().LoadSceneAdditive(UIScene);
@@ -36,13 +43,25 @@ void StartupManager::Awake() {
 }
 
 void StartupManager::CreateManagers() {
-    // The order of creation; later features add their managers at their places in it.
+    // The order of creation; later features add their managers at their places in it (the
+    // commented rows).
     persistencyManager = &CreateManager<PersistencyManager>("PersistencyManager");
     tickManager = &CreateManager<TickManager>("TickManager");
+    charactersManager = &CreateManager<CharactersManager>("CharactersManager");
     generatorsManager = &CreateManager<GeneratorsManager>("GeneratorsManager");
     economyManager = &CreateManager<EconomyManager>("EconomyManager");
+    questsManager = &CreateManager<QuestsManager>("QuestsManager");
     playerManager = &CreateManager<PlayerManager>("PlayerManager");
+    // "StoryManager"
+    iapManager = &CreateManager<IAPStore>("IAPStore");
+    // "VideoManager"
+    // The object's name is singular although the class is not.
+    chestManager = &CreateManager<ChestsManager>("ChestManager");
+    // "PremiumCurrencyManager", "AnalyticsManager", "CollectiblesManager", "DailyRewardsManager"
     upgradesManager = &CreateManager<UpgradesManager>("UpgradesManager");
+    achivementsManager = &CreateManager<AchivementsManager>("AchivementsManager");
+    eventsListener = &CreateManager<EventsListener>("EventsListener");
+    // "TimeSkipManager", "HeroesManager", "AdventuresManager", "HeroTeamManager", "RewardsManager"
 }
 
 void StartupManager::ChooseGame() {
@@ -72,4 +91,18 @@ void StartupManager::InitManagers() {
     upgradesManager->Init(*playerManager, *economyManager, data.UpgradesData);
     generatorsManager->Init(data.GeneratorsData, _ticksAway, *economyManager, *playerManager,
                             *upgradesManager);
+    charactersManager->Init(data.CharacterTypesData);
+    questsManager->Init(data.QuestsData, data.QuestUnitsData, _ticksAway, *tickManager, *economyManager,
+                        *charactersManager, *generatorsManager, *upgradesManager, *iapManager);
+    iapManager->Init(data.IAPStoreData, *economyManager);
+    // VideoManager
+    chestManager->Init(*iapManager, *generatorsManager, *economyManager, *playerManager, data.ChestData,
+                       *charactersManager);
+    // StoryManager, PremiumCurrencyManager, CollectiblesManager, DailyRewardsManager,
+    // AnalyticsManager, TimeSkipManager
+    // Achievements subscribe to the hub before the hub hands its lists over.
+    achivementsManager->Init(data, *economyManager, *eventsListener, *playerManager);
+    eventsListener->Init(*charactersManager, *economyManager, *chestManager, *generatorsManager,
+                         *playerManager, *questsManager);
+    // HeroesManager, HeroTeamManager, RewardsManager, AdventuresManager
 }

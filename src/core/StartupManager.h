@@ -4,12 +4,18 @@
 
 #include <string>
 
+class AchivementsManager;
+class CharactersManager;
+class ChestsManager;
 class DataProvider;
 class EconomyManager;
+class EventsListener;
 class GeneratorsManager;
 class HeroesDataProvider;
+class IAPStore;
 class PersistencyManager;
 class PlayerManager;
+class QuestsManager;
 class StoriesDataProvider;
 class TickManager;
 class UpgradesManager;
@@ -42,9 +48,15 @@ private:
     HeroesDataProvider* _heroesDataProvider = nullptr;
     PersistencyManager* persistencyManager = nullptr;
     TickManager* tickManager = nullptr;
+    CharactersManager* charactersManager = nullptr;
     GeneratorsManager* generatorsManager = nullptr;
     EconomyManager* economyManager = nullptr;
+    QuestsManager* questsManager = nullptr;
     PlayerManager* playerManager = nullptr;
+    IAPStore* iapManager = nullptr;
+    ChestsManager* chestManager = nullptr;
     UpgradesManager* upgradesManager = nullptr;
+    AchivementsManager* achivementsManager = nullptr;
+    EventsListener* eventsListener = nullptr;
     int _ticksAway = 0;
 };

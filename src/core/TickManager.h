@@ -7,6 +7,7 @@
 class DataProvider;
 class GeneratorsManager;
 class PersistencyManager;
+class QuestsManager;
 class UpgradesManager;
 
 // The game clock: turns frame time into ticks of a fixed length, raises one tick event per tick
@@ -22,8 +23,10 @@ public:
     // Length of one tick in seconds, copied from the catalogue by Init.
     static inline float TickTime = 0.25f;
 
+    // The adventures manager joins these collaborators when adventures exist.
     void Init(DataProvider& dataProvider, PersistencyManager& persistencyManager,
-              GeneratorsManager& generatorsManager, UpgradesManager& upgradesManager);
+              GeneratorsManager& generatorsManager, QuestsManager& questsManager,
+              UpgradesManager& upgradesManager);
 
     void Update(float deltaTime) override;
     void OnApplicationFocus(bool hasFocus) override;
@@ -46,5 +49,6 @@ private:
     DataProvider* _dataProvider = nullptr;
     PersistencyManager* _persistencyManager = nullptr;
     GeneratorsManager* _generatorsManager = nullptr;
+    QuestsManager* _questsManager = nullptr;
     UpgradesManager* _upgradesManager = nullptr;
 };

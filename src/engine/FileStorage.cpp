@@ -143,3 +143,15 @@ bool FileStorage::Copy(const std::string& from, const std::string& to) {
     const auto content = Read(from, static_cast<std::size_t>(-1));
     return content.has_value() && Write(to, *content);
 }
+
+bool FileStorage::Append(const std::string& name, const std::string& content) {
+    if (!EnsureFolder()) {
+        return false;
+    }
+    const int descriptor = ::open(PathOf(name).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool written = WriteAll(descriptor, content);
+    return ::close(descriptor) == 0 && written;
+}

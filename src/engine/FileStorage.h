@@ -21,6 +21,8 @@ public:
     bool Delete(const std::string& name) override;
     bool Rename(const std::string& from, const std::string& to) override;
     bool Copy(const std::string& from, const std::string& to) override;
+    // Appends in place: an interrupted append may leave a partial last line, never a lost file.
+    bool Append(const std::string& name, const std::string& content) override;
 
 private:
     std::string PathOf(const std::string& name) const;

@@ -22,4 +22,13 @@ public:
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
     // Copies within the folder, replacing the target atomically. False when it failed.
     virtual bool Copy(const std::string& from, const std::string& to) = 0;
+    // Adds the content at the end of the file, creating it when missing; for logs that grow a
+    // line at a time. This fallback rewrites the whole file; real folders append in place.
+    virtual bool Append(const std::string& name, const std::string& content) {
+        const auto old = Read(name, static_cast<std::size_t>(-1));
+        if (!old.has_value() && Exists(name)) {
+            return false;
+        }
+        return Write(name, old.value_or(std::string()) + content);
+    }
 };

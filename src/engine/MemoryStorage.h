@@ -42,6 +42,11 @@ public:
         return true;
     }
 
+    bool Append(const std::string& name, const std::string& content) override {
+        _files[name] += content;
+        return true;
+    }
+
 private:
     std::map<std::string, std::string> _files;
 };

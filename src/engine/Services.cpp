@@ -1,6 +1,7 @@
 #include "engine/Services.h"
 
 #include "engine/FileStorage.h"
+#include "engine/LogFileAnalytics.h"
 #include "engine/SeededRandom.h"
 #include "engine/SystemClock.h"
 
@@ -13,6 +14,7 @@ struct Installed {
     std::unique_ptr<IStorage> storage;
     std::unique_ptr<IRandom> random;
     std::unique_ptr<Log> log;
+    std::unique_ptr<IAnalytics> analytics;
 };
 
 Installed& Current() {
@@ -54,6 +56,14 @@ Log& Services::Logger() {
     return *current.log;
 }
 
+IAnalytics& Services::Analytics() {
+    auto& current = Current();
+    if (!current.analytics) {
+        current.analytics = std::make_unique<LogFileAnalytics>();
+    }
+    return *current.analytics;
+}
+
 void Services::SetClock(std::unique_ptr<IClock> clock) {
     Current().clock = std::move(clock);
 }
@@ -64,10 +74,15 @@ void Services::SetRandom(std::unique_ptr<IRandom> random) {
     Current().random = std::move(random);
 }
 
+void Services::SetAnalytics(std::unique_ptr<IAnalytics> analytics) {
+    Current().analytics = std::move(analytics);
+}
+
 void Services::Reset() {
     auto& current = Current();
     current.clock.reset();
     current.storage.reset();
     current.random.reset();
     current.log.reset();
+    current.analytics.reset();
 }

@@ -3,6 +3,7 @@
 #include "core/EconomyManager.h"
 #include "core/Resources.h"
 #include "generators/GeneratorsManager.h"
+#include "rewards/AnalyticsWrapper.h"
 
 #include <algorithm>
 
@@ -45,6 +46,7 @@ void PlayerManager::TryLevelUp() {
     }
     _economyManager->AddResource(Gold, GetLevelUpReward());
     _data->Level += 1;
+    AnalyticsWrapper::LevelUp(_data->Level);
     if (OnLeveledUp.HasSubscribers()) {
         OnLeveledUp.Raise(_data->Level);
     }

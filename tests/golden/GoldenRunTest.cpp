@@ -57,6 +57,23 @@ std::string StableSummary(const DataProvider& data, const AutoPlayer& player) {
     for (const auto& upgrade : data.UpgradesData) {
         out << "upgrade " << upgrade.ID << " level " << upgrade.Level << "\n";
     }
+    for (const auto& unit : data.QuestUnitsData) {
+        out << "quest unit " << unit.ID << " unlocked " << unit.Unlocked << " quest "
+            << (unit.IsOnQuest() ? unit.CurrentQuest->ID : 0) << " ticks " << unit.CurrentQuestTicks << "\n";
+    }
+    for (const auto& character : data.CharacterTypesData) {
+        out << "character " << character.ID << " unlocked " << character.Unlocked << " points "
+            << character.UnlockPoints << "\n";
+    }
+    out << "chests";
+    for (const int chests : data.IAPStoreData.CardsChests) {
+        out << " " << chests;
+    }
+    out << "\n";
+    for (const auto& achivement : data.AchivementsData) {
+        out << "achievement " << achivement.ID << " level " << achivement.Level << " collected "
+            << achivement.CollectedIndex << " points " << Exact(achivement.CurrentPoints) << "\n";
+    }
     for (const auto& milestone : player.Milestones()) {
         out << "at " << Exact(milestone.Time) << " " << milestone.Text << "\n";
     }

@@ -9,17 +9,22 @@
 #include "generators/GeneratorsManager.h"
 #include "generators/PlayerManager.h"
 #include "generators/UpgradesManager.h"
+#include "support/RecordingAnalytics.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 // The economy and generator managers wired as start-up wires them, on records made in code,
-// with a tick of one second.
+// with a tick of one second. Analytics are recorded, never written.
 class ManagersFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Services::Logger().SetEcho(false);
+        auto analyticsOwner = std::make_unique<RecordingAnalytics>();
+        analytics = analyticsOwner.get();
+        Services::SetAnalytics(std::move(analyticsOwner));
         _savedTickTime = TickManager::TickTime;
         TickManager::TickTime = 1.0f;
         playerData.LevelUpTresholds = {100, 250, 500};
@@ -74,6 +79,7 @@ protected:
     Generator& GeneratorAt(std::size_t position) { return *generatorsManager->Generators()[position]; }
 
     World world;
+    RecordingAnalytics* analytics = nullptr;
     EconomyData economyData;
     PlayerData playerData;
     std::vector<UpgradesData> upgrades;

@@ -24,10 +24,19 @@ public:
     bool Delete(const std::string& name) override { return _inner->Delete(name); }
     bool Rename(const std::string& from, const std::string& to) override { return _inner->Rename(from, to); }
     bool Copy(const std::string& from, const std::string& to) override { return _inner->Copy(from, to); }
+    bool Append(const std::string& name, const std::string& content) override {
+        ++_appends[name];
+        return !FailWrites && _inner->Append(name, content);
+    }
 
     int WritesOf(const std::string& name) const {
         const auto found = _writes.find(name);
         return found == _writes.end() ? 0 : found->second;
+    }
+
+    int AppendsOf(const std::string& name) const {
+        const auto found = _appends.find(name);
+        return found == _appends.end() ? 0 : found->second;
     }
 
     bool FailWrites = false;
@@ -35,4 +44,5 @@ public:
 private:
     std::unique_ptr<IStorage> _inner;
     std::map<std::string, int> _writes;
+    std::map<std::string, int> _appends;
 };

@@ -1,0 +1,43 @@
+#include "meta/EventsListener.h"
+
+#include "core/EconomyManager.h"
+#include "generators/GeneratorsManager.h"
+#include "generators/PlayerManager.h"
+#include "heroes/CharactersManager.h"
+#include "heroes/QuestsManager.h"
+#include "rewards/ChestsManager.h"
+
+namespace {
+
+// An empty list adds nothing, so a source without observers stays without subscribers.
+template <class... Args> void HandOver(const Event<Args...>& gathered, Event<Args...>& source) {
+    if (gathered.HasSubscribers()) {
+        source.AppendBlock(gathered);
+    }
+}
+
+} // namespace
+
+void EventsListener::Init(CharactersManager& charactersManager, EconomyManager& economyManager,
+                          ChestsManager& chestesManager, GeneratorsManager& generatorsManager,
+                          PlayerManager& playerManager, QuestsManager& questsManager) {
+    _charactersManager = &charactersManager;
+    _economyManager = &economyManager;
+    _chestesManager = &chestesManager;
+    _generatorsManager = &generatorsManager;
+    _playerManager = &playerManager;
+    _questsManager = &questsManager;
+    InitEventsListening();
+}
+
+void EventsListener::InitEventsListening() {
+    HandOver(OnCharacterUnlocked, _charactersManager->OnCharacterUnlocked);
+    HandOver(OnResourceAdded, _economyManager->OnResourceAdded);
+    HandOver(OnChestOpen, _chestesManager->OnChestOpen);
+    // OnCollectibleCollect and OnDailyRewardCollect go here once their managers exist.
+    HandOver(OnGeneratorLevelUp, _generatorsManager->OnLevelUp);
+    HandOver(OnGeneratorUnlocked, _generatorsManager->OnUnlocked);
+    HandOver(OnPlayerLevelUp, _playerManager->OnLeveledUp);
+    HandOver(OnQuestCompleted, _questsManager->OnQuestCompleted);
+    // OnVideoWatched goes here once its manager exists.
+}

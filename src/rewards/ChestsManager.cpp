@@ -1,0 +1,140 @@
+#include "rewards/ChestsManager.h"
+
+#include "core/EconomyManager.h"
+#include "core/Resources.h"
+#include "engine/Services.h"
+#include "generators/GeneratorsManager.h"
+#include "generators/PlayerManager.h"
+#include "heroes/CharactersManager.h"
+#include "rewards/AnalyticsWrapper.h"
+#include "rewards/IAPStore.h"
+
+namespace {
+
+// A whole number from low to high, both included.
+int DrawInclusive(int low, int high) {
+    return Services::Random().Range(low, high + 1);
+}
+
+int DrawFrom(const std::vector<int>& ids) {
+    return ids[static_cast<std::size_t>(DrawInclusive(0, static_cast<int>(ids.size()) - 1))];
+}
+
+} // namespace
+
+void ChestsManager::Init(IAPStore& iAPStore, GeneratorsManager& generatorsManager,
+                         EconomyManager& economyManager, PlayerManager& playerManager, ChestData& chestData,
+                         CharactersManager& charactersManager) {
+    _iAPStore = &iAPStore;
+    _generatorsManager = &generatorsManager;
+    _economyManager = &economyManager;
+    _playerManager = &playerManager;
+    _chestData = &chestData;
+    _charactersManager = &charactersManager;
+}
+
+std::optional<std::vector<RewardCard>> ChestsManager::OpenChest(int chestLevel) {
+    if (_iAPStore->ChestsAmount(chestLevel) <= 0) {
+        return std::nullopt;
+    }
+    _iAPStore->ConsumeChest(chestLevel);
+    AnalyticsWrapper::ChestOpen(chestLevel);
+    if (OnChestOpen.HasSubscribers()) {
+        OnChestOpen.Raise();
+    }
+    DealCards();
+    std::vector<RewardCard> cards;
+    for (const auto& slot : _chestData->CurrentRewardCards) {
+        cards.push_back(*slot);
+    }
+    return cards;
+}
+
+void ChestsManager::DealCards() {
+    // The cards of an earlier chest that were not claimed are dropped.
+    _chestData->CurrentRewardCards.assign(CardsPerChest, std::nullopt);
+    for (auto& slot : _chestData->CurrentRewardCards) {
+        CardRewardType type = RollCardType();
+        if (type == CardRewardType::CharacterUpgrade && !_charactersManager->AreCharacterToUnlockLeft()) {
+            type = CardRewardType::Resource;
+        }
+        const int target = type == CardRewardType::Resource ? _economyManager->RandomResourceIdForReward()
+                                                            : RollUpgradedItem(type);
+        slot = RewardCard(type, GetRewardAmount(type, target), target);
+    }
+}
+
+CardRewardType ChestsManager::RollCardType() const {
+    // MaxRoll itself is never drawn.
+    const int roll = DrawInclusive(1, _chestData->MaxRoll() - 1);
+    int sum = 0;
+    const auto table = _chestData->RollTable();
+    for (std::size_t kind = 0; kind < table.size(); ++kind) {
+        sum += table[kind];
+        if (sum >= roll) {
+            return static_cast<CardRewardType>(kind);
+        }
+    }
+    return CardRewardType::Resource;
+}
+
+int ChestsManager::RollUpgradedItem(CardRewardType type) const {
+    switch (type) {
+    case CardRewardType::Resource:
+        return _economyManager->RandomResourceIdForReward();
+    case CardRewardType::CharacterUpgrade:
+        return DrawFrom(_charactersManager->CharactersForUnlocking());
+    case CardRewardType::GeneratorUpgrade:
+        return DrawFrom(_generatorsManager->UnlockedGenerators());
+    default:
+        return 0;
+    }
+}
+
+double ChestsManager::GetRewardAmount(CardRewardType type, int index) const {
+    switch (type) {
+    case CardRewardType::Resource:
+        if (index == Gold) {
+            const double perSecond = _generatorsManager->ResourcePerSecondFromRunningGenerators(Gold);
+            return perSecond * 400.0 * static_cast<double>(_playerManager->GetLevel() + 1) + 1000.0;
+        }
+        if (index == Gems) {
+            return DrawInclusive(12, 15);
+        }
+        return DrawInclusive(2, 3);
+    case CardRewardType::CharacterUpgrade:
+        return DrawInclusive(2, 3);
+    case CardRewardType::GeneratorUpgrade:
+        return DrawInclusive(3, 5);
+    default:
+        return 1.0;
+    }
+}
+
+void ChestsManager::ClaimCard(int cardIndex) {
+    auto& cards = _chestData->CurrentRewardCards;
+    if (cardIndex < 0 || static_cast<std::size_t>(cardIndex) >= cards.size() ||
+        !cards[static_cast<std::size_t>(cardIndex)]) {
+        return;
+    }
+    auto& slot = cards[static_cast<std::size_t>(cardIndex)];
+    const RewardCard card = *slot;
+    GrantCard(card);
+    slot.reset();
+}
+
+void ChestsManager::GrantCard(const RewardCard& card) {
+    switch (card.RewardType) {
+    case CardRewardType::GeneratorUpgrade:
+        _generatorsManager->AddLevels(card.ID, static_cast<int>(card.RewardAmount));
+        break;
+    case CardRewardType::CharacterUpgrade:
+        _charactersManager->AddUnlockPoints(card.ID, static_cast<int>(card.RewardAmount));
+        break;
+    case CardRewardType::Resource:
+        _economyManager->AddResource(card.ID, card.RewardAmount);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,33 @@
+#include "ui/framework/UIIAPStoreController.h"
+
+#include "engine/World.h"
+#include "rewards/IAPStore.h"
+
+UIIAPStoreController* UIIAPStoreController::Instance = nullptr;
+
+void UIIAPStoreController::Awake() {
+    _manager = world().FindObjectOfType<IAPStore>();
+    Instance = this;
+}
+
+void UIIAPStoreController::OnDestroy() {
+    if (Instance == this) {
+        Instance = nullptr;
+    }
+}
+
+int UIIAPStoreController::ChestsAmount(int id) const {
+    return _manager->ChestsAmount(id);
+}
+bool UIIAPStoreController::CanBuyChest(int index, int amount) const {
+    return _manager->CanBuyChest(index, amount);
+}
+void UIIAPStoreController::MakeChestPurchase(int index, int amount) {
+    _manager->MakeChestPurchase(index, amount);
+}
+bool UIIAPStoreController::CanBuyChestsPack() const {
+    return _manager->CanBuyChestsPack();
+}
+void UIIAPStoreController::BuyChestsPack() {
+    _manager->MakeChestsPackPurchase();
+}
