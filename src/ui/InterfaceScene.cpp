@@ -8,12 +8,17 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RectTransform.h"
 #include "ui/InterfacePrefabs.h"
+#include "ui/framework/UIAchivementsController.h"
+#include "ui/framework/UICharactersController.h"
+#include "ui/framework/UIChestsController.h"
 #include "ui/framework/UIEconomyController.h"
 #include "ui/framework/UIGeneratorsController.h"
+#include "ui/framework/UIIAPStoreController.h"
 #include "ui/framework/UILoadingPanel.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPlayerController.h"
 #include "ui/framework/UIPrefabs.h"
+#include "ui/framework/UIQuestsController.h"
 #include "ui/framework/UIRefreshManager.h"
 #include "ui/framework/UIStyle.h"
 #include "ui/framework/UIUpgradesController.h"
@@ -71,6 +76,11 @@ void BuildInterfaceScene(World& world, const std::vector<InterfacePrefab>& prefa
     controllers.AddComponent<UIPlayerController>();
     controllers.AddComponent<UIGeneratorsController>();
     controllers.AddComponent<UIUpgradesController>();
+    controllers.AddComponent<UIQuestsController>();
+    controllers.AddComponent<UICharactersController>();
+    controllers.AddComponent<UIChestsController>();
+    controllers.AddComponent<UIIAPStoreController>();
+    controllers.AddComponent<UIAchivementsController>();
     BuildSharedSounds(world);
 
     GameObject& canvas = world.CreateGameObject(Canvas::ObjectName);

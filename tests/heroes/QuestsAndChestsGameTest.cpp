@@ -106,15 +106,11 @@ TEST_F(QuestsAndChestsGameTest, TheTimeAwayReachesRunningQuestsOnReturningAndAtS
     EXPECT_EQ(Manager<QuestsManager>().GetQuestUnitData(1)->CurrentQuestTicks, returned + 600);
 }
 
-// The facades, woken as the interface scene wakes them, forward to the managers unchanged.
+// The facades, woken with the interface scene, forward to the managers unchanged.
 TEST_F(QuestsAndChestsGameTest, FacadesFindTheirManagersAndForward) {
-    StartGame();
-    GameObject& facades = session->world().CreateGameObject("Facades");
-    facades.AddComponent<UIQuestsController>();
-    facades.AddComponent<UICharactersController>();
-    facades.AddComponent<UIChestsController>();
-    facades.AddComponent<UIIAPStoreController>();
-    facades.AddComponent<UIAchivementsController>();
+    GameOptions options;
+    options.WithInterface = true;
+    StartGame(options);
     int unlocks = 0;
     UICharactersController::Instance->CharacterUnlocked.Subscribe([&] { ++unlocks; });
     Manager<CharactersManager>().AddUnlockPoints(3, 10);
