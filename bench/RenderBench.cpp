@@ -9,6 +9,7 @@
 #include "engine/Services.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/WorldRenderer.h"
+#include "engine/widgets/Camera.h"
 #include "ui/framework/UIRefreshManager.h"
 
 #include <benchmark/benchmark.h>
@@ -76,6 +77,23 @@ void RenderMainScreen(benchmark::State& state) {
     state.counters["text_textures"] = static_cast<double>(screen.renderer->Renderer().Texts().TextureCount());
 }
 BENCHMARK(RenderMainScreen)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+// The worst case: the camera glides, so the sky and ground layer is drawn again every frame.
+void RenderWhileTheCameraMoves(benchmark::State& state) {
+    MainScreen screen(540, 960);
+    Camera* camera = Camera::Main(screen.session->world());
+    if (camera == nullptr) {
+        state.SkipWithError("no camera in the main scene");
+        return;
+    }
+    float step = 0.002f;
+    for (auto _ : state) {
+        camera->gameObject().transform().Position.X += step;
+        step = -step;
+        screen.renderer->Render(screen.session->world());
+    }
+}
+BENCHMARK(RenderWhileTheCameraMoves)->Unit(benchmark::kMillisecond);
 
 // A frame of the running game as the window runs it: the world's step, then the drawing.
 void IdleFrame(benchmark::State& state) {
