@@ -309,6 +309,16 @@ def emblem_chest(g):
     g.circle(50, 52, 3, INK)
 
 
+def emblem_heroes(g):
+    # A sword behind a round-topped shield: the hero team.
+    g.line([(22, 86), (80, 18)], "#C8C2B8", 10)
+    g.line([(22, 86), (80, 18)], "#EDE7DD", 4)
+    g.line([(18, 70), (38, 88)], "#8A5A2B", 8)
+    g.path("M28 26 L72 26 L72 52 C72 72 60 84 50 90 C40 84 28 72 28 52 Z", "#3D7BD9", OUTLINE, SW)
+    g.path("M36 34 L64 34 L64 52 C64 66 56 75 50 79 C44 75 36 66 36 52 Z", "#6FA2F0")
+    g.circle(50, 54, 9, GOLD, OUTLINE, 3)
+
+
 def emblem_collection(g):
     g.rect(14, 26, 46, 62, "#FFF8EC", 6, OUTLINE, SW)
     g.rect(40, 14, 46, 62, "#FFF8EC", 6, OUTLINE, SW)

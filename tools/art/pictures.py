@@ -21,7 +21,7 @@ ICONS = {
     "gold": "coin", "gems": "gem", "bolts": "bolt", "tickets": "ticket", "experience": "experience",
     "level": "level", "settings": "settings", "upgrades": "upgrades", "close": "close", "lock": "lock",
     "arrow_up": "arrow_up", "marker": "marker", "music": "music", "sound": "sound", "music_off": "music_off",
-    "sound_off": "mute", "chests": "chest", "collection": "collection", "shop": "shop", "menu": "menu",
+    "sound_off": "mute", "chests": "chest", "heroes": "heroes", "collection": "collection", "shop": "shop", "menu": "menu",
     "skip": "skip", "timer": "timer", "check": "check", "plus": "plus", "info": "info", "hide": "hide",
     "quit": "quit", "heart": "heart", "video": "video", "star": "star",
 }

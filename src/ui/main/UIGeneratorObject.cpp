@@ -110,8 +110,14 @@ void UIGeneratorObject::Update(float deltaTime) {
     if (ActionReadyIndicator->ActiveSelf()) {
         _markerTime += deltaTime;
         ActionReadyIndicator->transform().Position.Y =
-            TownLayout::BuildingHeight + 0.02f + 0.015f * std::fabs(std::sin(_markerTime * 4.0f));
+            MarkerHeight() + 0.015f * std::fabs(std::sin(_markerTime * 4.0f));
     }
+}
+
+float UIGeneratorObject::MarkerHeight() const {
+    // An empty plot is flat: the marker floats just above it instead of above a roof.
+    const float standing = _dataReference->CurrentTier > 0 ? TownLayout::BuildingHeight : 0.08f;
+    return standing + 0.02f;
 }
 
 void UIGeneratorObject::OnUnlocked(int id) {
@@ -136,7 +142,8 @@ void UIGeneratorObject::RefreshObject() {
         UpgradeFinishedParticles->Play();
         ShowGeneratorLevel(_dataReference->CurrentTier);
     }
-    ActionReadyIndicator->SetActive(!upgradingShown &&
+    // A locked plot offers nothing to tap, although its construction would already be possible.
+    ActionReadyIndicator->SetActive(_dataReference->Unlocked && !upgradingShown &&
                                     (generators.CanBuyLevelUp(ID) || generators.CanUpgrade(ID)));
     UpdateLockedLabel();
 }
@@ -203,7 +210,7 @@ UIGeneratorObject& UIGeneratorObject::CreatePrefab(GameObject& parent, int id, f
 
     GameObject& marker = world.CreateGameObject("Action Marker", &root);
     marker.transform().Position = Vector3{0.0f, TownLayout::BuildingHeight + 0.02f, -0.03f};
-    marker.AddComponent<SceneSprite>("art/scene/marker", 0.06f, 0.06f);
+    marker.AddComponent<SceneSprite>("art/icons/marker", 0.06f, 0.06f);
     marker.SetActive(false);
     building.ActionReadyIndicator = &marker;
 

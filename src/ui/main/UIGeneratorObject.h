@@ -51,6 +51,7 @@ public:
     static UIGeneratorObject& CreatePrefab(GameObject& parent, int id, float x, float z);
 
 private:
+    float MarkerHeight() const;
     void ShowUpgrade();
     void OnUnlocked(int id);
     void UpdateLockedLabel();

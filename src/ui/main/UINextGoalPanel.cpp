@@ -41,7 +41,7 @@ void UINextGoalPanel::Hide() {
 }
 
 UINextGoalPanel& UINextGoalPanel::CreatePrefab(GameObject& parent) {
-    GameObject& holder = UIPrefabs::Node(parent, "NextGoalHolder", Rect{0, 310, 820, 104}, Anchor::Top);
+    GameObject& holder = UIPrefabs::Node(parent, "NextGoalHolder", Rect{0, 310, 960, 104}, Anchor::Top);
     holder.SetActive(false);
     auto& panel = holder.AddComponent<UINextGoalPanel>();
     Image& pill = UIPrefabs::Panel(holder, "NextGoalPanel", Rect{0, 0, 0, 0}, Color::Hex(0x3B3B3B, 220),
@@ -53,6 +53,8 @@ UINextGoalPanel& UINextGoalPanel::CreatePrefab(GameObject& parent) {
     panel.PanelAnimator = &animator;
     panel.NextGoal = &UIPrefabs::Text(pill.gameObject(), "NextGoal", Rect{40, 0, 140, 0}, "",
                                       UIStyle::BodySize, UIStyle::WhiteText, Anchor::Stretch);
+    // Long goals shrink rather than run under the close cross.
+    panel.NextGoal->ShrinkToFit = true;
     // Hiding is a small cross at the end of the pill, with a full touch target.
     Button& close = UIPrefabs::TextButton(pill.gameObject(), "NextGoalClose", Rect{-4, 0, 104, 104}, "\u00D7",
                                           Color::Hex(0x3B3B3B, 0), Anchor::Right, UIStyle::TitleSize);

@@ -23,9 +23,9 @@ struct MenuButtonLook {
 };
 
 constexpr MenuButtonLook MenuLooks[UIBottomPanel::MenuCount] = {
-    {"ChestsButton", "Chests", "art/icons/chest"},
+    {"ChestsButton", "Chests", "art/icons/chests"},
     {"HeroesButton", "Heroes", "art/icons/heroes"},
-    {"CharactersButton", "Friends", "art/icons/characters"},
+    {"CharactersButton", "Friends", "art/icons/collection"},
     {"UpgradesButton", "Upgrades", "art/icons/upgrades"},
     {"SettingsButton", "Settings", "art/icons/settings"},
 };

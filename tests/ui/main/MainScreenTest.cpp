@@ -69,6 +69,15 @@ TEST_F(MainScreenTest, EveryGeneratorHasABuildingOnItsOwnPlot) {
         << "a locked plot opens nothing";
 }
 
+TEST_F(MainScreenTest, OnlyUnlockedPlotsMarkWhatCanBeDone) {
+    Refresh();
+    // Building 1 (the tea stall) may be built at once; building 2 could be too, but it is locked.
+    EXPECT_TRUE(Object("Building 1").FindChild("Action Marker")->ActiveSelf());
+    ASSERT_FALSE(Record(2).Unlocked);
+    ASSERT_TRUE(Record(2).CanBeUpgraded());
+    EXPECT_FALSE(Object("Building 2").FindChild("Action Marker")->ActiveSelf());
+}
+
 TEST_F(MainScreenTest, TappingABuildingOpensItsPanelAndLevelsAreBought) {
     Build(1);
     Manager<EconomyManager>().AddResource(Gold, 1e6);
