@@ -3,6 +3,7 @@
 #include "app/AutoPlayer.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "app/RunSetup.h"
 #include "app/WindowRunner.h"
 #include "core/CatalogueLoader.h"
 #include "core/DataProvider.h"
@@ -74,40 +75,19 @@ int CheckContent(const CommandLineOptions& options) {
     return 0;
 }
 
-// The device's offset from UTC now, so simulated local dates fall where real ones would.
-int LocalUtcOffsetSeconds() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return static_cast<int>(local.tm_gmtoff);
-}
-
 int RunHeadless(const CommandLineOptions& options) {
-    auto clock = std::make_unique<FakeClock>(SystemClock().Now(), LocalUtcOffsetSeconds());
+    auto clock = std::make_unique<FakeClock>(SystemClock().Now(), RunSetup::LocalUtcOffsetSeconds());
     FakeClock& simulatedClock = *clock;
     Services::SetClock(std::move(clock));
-    Services::SetStorage(std::make_unique<FileStorage>(
-        options.SaveFolder.empty() ? FileStorage::DefaultFolder() : options.SaveFolder));
-    Services::SetRandom(std::make_unique<SeededRandom>(options.Seed.value_or(std::random_device{}())));
+    RunSetup::InstallStorageAndRandom(options);
     std::cout << "data folder: " << Services::Storage().Folder() << "\n";
 
-    GameOptions gameOptions;
-    gameOptions.DataFolder = options.DataFolder;
-    gameOptions.AlwaysNewGame = options.NewGame;
-    gameOptions.TestMode = options.TestMode;
-    GameSession session(gameOptions);
-    if (!session.Start()) {
-        for (const auto& error : session.ContentErrors()) {
-            std::cerr << error << "\n";
-        }
-        std::cerr << "the catalogue has " << session.ContentErrors().size()
-                  << " error(s); the game cannot start\n";
+    GameSession session(RunSetup::SessionOptions(options, false));
+    if (!RunSetup::StartSession(session)) {
         return 1;
     }
     if (options.Autoplay) {
-        auto& autoPlayer = session.world().CreateGameObject("AutoPlayer").AddComponent<AutoPlayer>();
-        autoPlayer.Init(session.Manager<EconomyManager>(), session.Manager<PlayerManager>(),
-                        session.Manager<GeneratorsManager>(), session.Manager<UpgradesManager>(), &std::cout);
+        RunSetup::AttachAutoPlayer(session, &std::cout);
     }
     std::cout << "running " << options.Seconds << " s of game time headless\n";
     HeadlessRunner runner(session, simulatedClock);

@@ -17,13 +17,17 @@
 #include <cmath>
 
 void HeadlessRunner::Run(double seconds) {
+    StepFor(seconds);
+    _session.world().SetApplicationFocus(false);
+}
+
+void HeadlessRunner::StepFor(double seconds) {
     const auto frames = static_cast<long long>(std::llround(seconds / FrameSeconds));
     World& world = _session.world();
     for (long long frame = 0; frame < frames; ++frame) {
         _clock.Advance(FrameSeconds);
         world.Step(FrameSeconds);
     }
-    world.SetApplicationFocus(false);
 }
 
 void HeadlessRunner::PrintSummary(std::ostream& out) {

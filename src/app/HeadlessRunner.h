@@ -17,6 +17,8 @@ public:
 
     // Steps frames until `seconds` of game time have passed, then loses focus (the final save).
     void Run(double seconds);
+    // Only the frames, with no final save.
+    void StepFor(double seconds);
     // Level, balances, gold per second, the generators built, the fleet, characters, chests and
     // achievements, and what the scripted player did when one plays.
     void PrintSummary(std::ostream& out);

@@ -2,6 +2,8 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "app/HeadlessRunner.h"
+#include "app/RunSetup.h"
 #include "engine/FakeClock.h"
 #include "engine/FileStorage.h"
 #include "engine/SeededRandom.h"
@@ -20,46 +22,11 @@ namespace {
 // A screenshot shows the game this long after start-up unless --seconds says otherwise: the
 // loading screen (five seconds) is gone and the interface has settled.
 constexpr double DefaultScreenshotSeconds = 8.0;
-constexpr float ScreenshotFrameSeconds = 1.0f / 30.0f;
-
-void InstallStorageAndRandom(const CommandLineOptions& options) {
-    Services::SetStorage(std::make_unique<FileStorage>(
-        options.SaveFolder.empty() ? FileStorage::DefaultFolder() : options.SaveFolder));
-    Services::SetRandom(std::make_unique<SeededRandom>(options.Seed.value_or(std::random_device{}())));
-}
-
-GameOptions SessionOptions(const CommandLineOptions& options) {
-    GameOptions gameOptions;
-    gameOptions.DataFolder = options.DataFolder;
-    gameOptions.AlwaysNewGame = options.NewGame;
-    gameOptions.TestMode = options.TestMode;
-    gameOptions.WithInterface = true;
-    return gameOptions;
-}
-
-bool StartSession(GameSession& session) {
-    if (session.Start()) {
-        return true;
-    }
-    for (const auto& error : session.ContentErrors()) {
-        std::cerr << error << "\n";
-    }
-    std::cerr << "the catalogue has " << session.ContentErrors().size()
-              << " error(s); the game cannot start\n";
-    return false;
-}
-
-int LocalUtcOffsetSeconds() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return static_cast<int>(local.tm_gmtoff);
-}
 
 } // namespace
 
 int RunWindow(const CommandLineOptions& options) {
-    InstallStorageAndRandom(options);
+    RunSetup::InstallStorageAndRandom(options);
     WindowOptions windowOptions;
     windowOptions.Width = options.WindowWidth;
     windowOptions.Height = options.WindowHeight;
@@ -71,8 +38,8 @@ int RunWindow(const CommandLineOptions& options) {
                   << "(--headless runs without a window, --screenshot FILE draws without a display)\n";
         return 1;
     }
-    GameSession session(SessionOptions(options));
-    if (!StartSession(session)) {
+    GameSession session(RunSetup::SessionOptions(options, true));
+    if (!RunSetup::StartSession(session)) {
         return 1;
     }
     std::cout << "data folder: " << Services::Storage().Folder() << "\n";
@@ -81,27 +48,25 @@ int RunWindow(const CommandLineOptions& options) {
 }
 
 int RunScreenshot(const CommandLineOptions& options) {
-    auto clock = std::make_unique<FakeClock>(SystemClock().Now(), LocalUtcOffsetSeconds());
+    auto clock = std::make_unique<FakeClock>(SystemClock().Now(), RunSetup::LocalUtcOffsetSeconds());
     FakeClock& simulatedClock = *clock;
     Services::SetClock(std::move(clock));
-    InstallStorageAndRandom(options);
+    RunSetup::InstallStorageAndRandom(options);
     OffscreenRenderer renderer(options.WindowWidth, options.WindowHeight, options.DataFolder);
     if (!renderer.Ok()) {
         std::cerr << "quillbrook: " << renderer.Error() << "\n";
         return 1;
     }
-    GameSession session(SessionOptions(options));
-    if (!StartSession(session)) {
+    GameSession session(RunSetup::SessionOptions(options, true));
+    if (!RunSetup::StartSession(session)) {
         return 1;
     }
-    const double seconds = options.SecondsGiven ? options.Seconds : DefaultScreenshotSeconds;
-    const auto frames = static_cast<long long>(std::llround(seconds / ScreenshotFrameSeconds));
-    World& world = session.world();
-    for (long long frame = 0; frame < frames; ++frame) {
-        simulatedClock.Advance(ScreenshotFrameSeconds);
-        world.Step(ScreenshotFrameSeconds);
+    if (options.Autoplay) {
+        RunSetup::AttachAutoPlayer(session, nullptr);
     }
-    renderer.Render(world);
+    const double seconds = options.SecondsGiven ? options.Seconds : DefaultScreenshotSeconds;
+    HeadlessRunner(session, simulatedClock).StepFor(seconds);
+    renderer.Render(session.world());
     if (!renderer.SavePng(options.ScreenshotFile)) {
         std::cerr << "quillbrook: " << renderer.Error() << "\n";
         return 1;

@@ -1,0 +1,62 @@
+#include "app/RunSetup.h"
+
+#include "app/AutoPlayer.h"
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "core/EconomyManager.h"
+#include "engine/FileStorage.h"
+#include "engine/GameObject.h"
+#include "engine/SeededRandom.h"
+#include "engine/Services.h"
+#include "generators/GeneratorsManager.h"
+#include "generators/PlayerManager.h"
+#include "generators/UpgradesManager.h"
+
+#include <ctime>
+#include <iostream>
+#include <random>
+
+namespace RunSetup {
+
+int LocalUtcOffsetSeconds() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<int>(local.tm_gmtoff);
+}
+
+void InstallStorageAndRandom(const CommandLineOptions& options) {
+    Services::SetStorage(std::make_unique<FileStorage>(
+        options.SaveFolder.empty() ? FileStorage::DefaultFolder() : options.SaveFolder));
+    Services::SetRandom(std::make_unique<SeededRandom>(options.Seed.value_or(std::random_device{}())));
+}
+
+GameOptions SessionOptions(const CommandLineOptions& options, bool withInterface) {
+    GameOptions gameOptions;
+    gameOptions.DataFolder = options.DataFolder;
+    gameOptions.AlwaysNewGame = options.NewGame;
+    gameOptions.TestMode = options.TestMode;
+    gameOptions.WithInterface = withInterface;
+    return gameOptions;
+}
+
+bool StartSession(GameSession& session) {
+    if (session.Start()) {
+        return true;
+    }
+    for (const auto& error : session.ContentErrors()) {
+        std::cerr << error << "\n";
+    }
+    std::cerr << "the catalogue has " << session.ContentErrors().size()
+              << " error(s); the game cannot start\n";
+    return false;
+}
+
+AutoPlayer& AttachAutoPlayer(GameSession& session, std::ostream* log) {
+    auto& autoPlayer = session.world().CreateGameObject("AutoPlayer").AddComponent<AutoPlayer>();
+    autoPlayer.Init(session.Manager<EconomyManager>(), session.Manager<PlayerManager>(),
+                    session.Manager<GeneratorsManager>(), session.Manager<UpgradesManager>(), log);
+    return autoPlayer;
+}
+
+} // namespace RunSetup

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <ostream>
+
+class AutoPlayer;
+class GameSession;
+class IClock;
+struct CommandLineOptions;
+struct GameOptions;
+
+// What every mode of the command line does before and after it starts the game.
+namespace RunSetup {
+
+// The device's offset from UTC now, so simulated local dates fall where real ones would.
+int LocalUtcOffsetSeconds();
+// The save folder and the random seed of the command line (the clock is the mode's own).
+void InstallStorageAndRandom(const CommandLineOptions& options);
+GameOptions SessionOptions(const CommandLineOptions& options, bool withInterface);
+// Starts the session; on bad content prints every error and returns false.
+bool StartSession(GameSession& session);
+// Lets the scripted player play the started session; its milestones go to `log` when given.
+AutoPlayer& AttachAutoPlayer(GameSession& session, std::ostream* log);
+
+} // namespace RunSetup
