@@ -1,30 +1,20 @@
 #include "app/CommandLine.h"
 
-#include "app/AutoPlayer.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/RunSetup.h"
 #include "app/WindowRunner.h"
 #include "core/CatalogueLoader.h"
 #include "core/DataProvider.h"
-#include "core/EconomyManager.h"
 #include "core/HeroesDataProvider.h"
 #include "core/StoriesDataProvider.h"
 #include "engine/FakeClock.h"
-#include "engine/FileStorage.h"
-#include "engine/GameObject.h"
-#include "engine/SeededRandom.h"
 #include "engine/Services.h"
 #include "engine/SystemClock.h"
-#include "generators/GeneratorsManager.h"
-#include "generators/PlayerManager.h"
-#include "generators/UpgradesManager.h"
 
 #include <charconv>
 #include <cmath>
-#include <ctime>
 #include <iostream>
-#include <random>
 
 namespace {
 

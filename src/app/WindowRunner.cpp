@@ -5,17 +5,12 @@
 #include "app/HeadlessRunner.h"
 #include "app/RunSetup.h"
 #include "engine/FakeClock.h"
-#include "engine/FileStorage.h"
-#include "engine/SeededRandom.h"
 #include "engine/Services.h"
 #include "engine/SystemClock.h"
 #include "engine/sdl/GameWindow.h"
 #include "engine/sdl/OffscreenRenderer.h"
 
-#include <cmath>
-#include <ctime>
 #include <iostream>
-#include <random>
 
 namespace {
 
