@@ -10,6 +10,8 @@
 #include "heroes/CharactersManager.h"
 #include "heroes/QuestsManager.h"
 #include "meta/AchivementsManager.h"
+#include "meta/DailyRewardsManager.h"
+#include "meta/TimeSkipManager.h"
 #include "rewards/ChestsManager.h"
 #include "rewards/IAPStore.h"
 
@@ -33,6 +35,8 @@ void AutoPlayer::Init(EconomyManager& economy, PlayerManager& player, Generators
     _store = world().FindObjectOfType<IAPStore>();
     _chests = world().FindObjectOfType<ChestsManager>();
     _achivements = world().FindObjectOfType<AchivementsManager>();
+    _dailyRewards = world().FindObjectOfType<DailyRewardsManager>();
+    _timeSkip = world().FindObjectOfType<TimeSkipManager>();
     if (_characters != nullptr) {
         for (const CharacterTypeData& character : _characters->Characters()) {
             if (character.Unlocked) {
@@ -65,6 +69,8 @@ void AutoPlayer::Update(float deltaTime) {
 void AutoPlayer::Act() {
     NoteBuiltGenerators();
     _player->TryLevelUp();
+    CollectDailyReward();
+    BuyTimeSkip();
     PlayQuests();
     OpenChests();
     CollectAchivements();
@@ -72,6 +78,31 @@ void AutoPlayer::Act() {
     _generators->CollectAllGenerators();
     BuyGlobalUpgrades();
     for (int i = 0; i < MaxLevelsPerAction && BuyCheapestLevel(); ++i) {
+    }
+}
+
+void AutoPlayer::CollectDailyReward() {
+    if (_dailyRewards == nullptr || !_dailyRewards->CanCollectDailyReward()) {
+        return;
+    }
+    _dailyRewards->CollectDailyReward();
+    ++_dailyRewardsCollected;
+    Note("daily reward day " + std::to_string(_dailyRewards->CurrentRewardIndex()) + " collected");
+}
+
+void AutoPlayer::BuyTimeSkip() {
+    if (_timeSkip == nullptr) {
+        return;
+    }
+    // The longest skip the gems pay for; whatever is left goes to quests.
+    for (int level = TimeSkipLevelCount - 1; level >= 0; --level) {
+        const auto skip = static_cast<TimeSkipLevel>(level);
+        if (_timeSkip->CanSkipTime(skip)) {
+            _timeSkip->SkipTimeIfPossibe(skip);
+            ++_timeSkipsBought;
+            Note("time skip of " + TextFormatter::TicksToHours(_timeSkip->SkipTicks(skip)) + " bought");
+            return;
+        }
     }
 }
 

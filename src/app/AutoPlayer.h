@@ -10,16 +10,19 @@
 class AchivementsManager;
 class CharactersManager;
 class ChestsManager;
+class DailyRewardsManager;
 class EconomyManager;
 class GeneratorsManager;
 class IAPStore;
 class PlayerManager;
 class QuestsManager;
+class TimeSkipManager;
 class UpgradesManager;
 
 // A simple scripted player for headless runs. Twice a second of game time it does what an
-// attentive player would: confirms a level-up, collects finished quests and sends idle units
-// on the shortest quest, spends gems on bringing quests home at once, opens chests and turns
+// attentive player would: confirms a level-up, collects the daily reward, buys the longest
+// time skip its gems pay for, collects finished quests and sends idle units on the shortest
+// quest, spends the gems left on bringing quests home at once, opens chests and turns
 // their cards, collects achievements, starts constructions and tier upgrades, collects stores, buys
 // affordable global upgrades and the cheapest affordable generator level. It notes the game
 // time of each milestone and counts what it did.
@@ -31,7 +34,7 @@ public:
     };
 
     // `log` receives each milestone as it happens; nullptr keeps them quiet. The quest, chest,
-    // store, character and achievement managers are found in the world.
+    // store, character, achievement, daily reward and time skip managers are found in the world.
     void Init(EconomyManager& economy, PlayerManager& player, GeneratorsManager& generators,
               UpgradesManager& upgrades, std::ostream* log);
     void Update(float deltaTime) override;
@@ -43,9 +46,13 @@ public:
     int QuestsSpedUp() const { return _questsSpedUp; }
     int CharactersUnlocked() const { return _charactersUnlocked; }
     int AchivementsCollected() const { return _achivementsCollected; }
+    int DailyRewardsCollected() const { return _dailyRewardsCollected; }
+    int TimeSkipsBought() const { return _timeSkipsBought; }
 
 private:
     void Act();
+    void CollectDailyReward();
+    void BuyTimeSkip();
     void PlayQuests();
     void OpenChests();
     void CollectAchivements();
@@ -65,6 +72,8 @@ private:
     IAPStore* _store = nullptr;
     ChestsManager* _chests = nullptr;
     AchivementsManager* _achivements = nullptr;
+    DailyRewardsManager* _dailyRewards = nullptr;
+    TimeSkipManager* _timeSkip = nullptr;
     std::ostream* _log = nullptr;
     float _sinceLastAction = 0.0f;
     int _levelsBought = 0;
@@ -73,6 +82,8 @@ private:
     int _questsSpedUp = 0;
     int _charactersUnlocked = 0;
     int _achivementsCollected = 0;
+    int _dailyRewardsCollected = 0;
+    int _timeSkipsBought = 0;
     std::set<int> _built;
     std::set<int> _unlockedCharacters;
     std::set<int> _fleet;

@@ -84,6 +84,8 @@ void HeadlessRunner::PrintCollections(std::ostream& out) {
         out << "autoplay: " << autoPlayer->QuestsCompleted() << " quests completed ("
             << autoPlayer->QuestsSpedUp() << " sped up), " << autoPlayer->ChestsOpened() << " chests opened, "
             << autoPlayer->CharactersUnlocked() << " characters unlocked, "
-            << autoPlayer->AchivementsCollected() << " achievements collected\n";
+            << autoPlayer->AchivementsCollected() << " achievements collected, "
+            << autoPlayer->DailyRewardsCollected() << " daily rewards collected, "
+            << autoPlayer->TimeSkipsBought() << " time skips bought\n";
     }
 }

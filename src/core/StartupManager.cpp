@@ -14,7 +14,10 @@
 #include "heroes/CharactersManager.h"
 #include "heroes/QuestsManager.h"
 #include "meta/AchivementsManager.h"
+#include "meta/DailyRewardsManager.h"
 #include "meta/EventsListener.h"
+#include "meta/PremiumCurrencyManager.h"
+#include "meta/TimeSkipManager.h"
 #include "persistence/PersistencyManager.h"
 #include "rewards/ChestsManager.h"
 #include "rewards/IAPStore.h"
@@ -57,11 +60,14 @@ void StartupManager::CreateManagers() {
     // "VideoManager"
     // The object's name is singular although the class is not.
     chestManager = &CreateManager<ChestsManager>("ChestManager");
-    // "PremiumCurrencyManager", "AnalyticsManager", "CollectiblesManager", "DailyRewardsManager"
+    premiumCurrencyManager = &CreateManager<PremiumCurrencyManager>("PremiumCurrencyManager");
+    // "AnalyticsManager", "CollectiblesManager"
+    dailyRewardsManager = &CreateManager<DailyRewardsManager>("DailyRewardsManager");
     upgradesManager = &CreateManager<UpgradesManager>("UpgradesManager");
     achivementsManager = &CreateManager<AchivementsManager>("AchivementsManager");
     eventsListener = &CreateManager<EventsListener>("EventsListener");
-    // "TimeSkipManager", "HeroesManager", "AdventuresManager", "HeroTeamManager", "RewardsManager"
+    timeSkipManager = &CreateManager<TimeSkipManager>("TimeSkipManager");
+    // "HeroesManager", "AdventuresManager", "HeroTeamManager", "RewardsManager"
 }
 
 void StartupManager::ChooseGame() {
@@ -98,11 +104,16 @@ void StartupManager::InitManagers() {
     // VideoManager
     chestManager->Init(*iapManager, *generatorsManager, *economyManager, *playerManager, data.ChestData,
                        *charactersManager);
-    // StoryManager, PremiumCurrencyManager, CollectiblesManager, DailyRewardsManager,
-    // AnalyticsManager, TimeSkipManager
+    // StoryManager
+    premiumCurrencyManager->Init(data.PremiumCurrencyData, *generatorsManager, *economyManager);
+    // CollectiblesManager
+    dailyRewardsManager->Init(data.DailyRewardsData, data.GameData, *economyManager, *charactersManager,
+                              *iapManager, *generatorsManager);
+    // AnalyticsManager
+    timeSkipManager->Init(*generatorsManager, *economyManager, data.BoostsData);
     // Achievements subscribe to the hub before the hub hands its lists over.
     achivementsManager->Init(data, *economyManager, *eventsListener, *playerManager);
-    eventsListener->Init(*charactersManager, *economyManager, *chestManager, *generatorsManager,
-                         *playerManager, *questsManager);
+    eventsListener->Init(*charactersManager, *economyManager, *chestManager, *dailyRewardsManager,
+                         *generatorsManager, *playerManager, *questsManager);
     // HeroesManager, HeroTeamManager, RewardsManager, AdventuresManager
 }

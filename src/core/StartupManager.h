@@ -7,6 +7,7 @@
 class AchivementsManager;
 class CharactersManager;
 class ChestsManager;
+class DailyRewardsManager;
 class DataProvider;
 class EconomyManager;
 class EventsListener;
@@ -15,9 +16,11 @@ class HeroesDataProvider;
 class IAPStore;
 class PersistencyManager;
 class PlayerManager;
+class PremiumCurrencyManager;
 class QuestsManager;
 class StoriesDataProvider;
 class TickManager;
+class TimeSkipManager;
 class UpgradesManager;
 
 // Assembles the game once per process. Sits on the start-scene object beside the three
@@ -55,8 +58,11 @@ private:
     PlayerManager* playerManager = nullptr;
     IAPStore* iapManager = nullptr;
     ChestsManager* chestManager = nullptr;
+    PremiumCurrencyManager* premiumCurrencyManager = nullptr;
+    DailyRewardsManager* dailyRewardsManager = nullptr;
     UpgradesManager* upgradesManager = nullptr;
     AchivementsManager* achivementsManager = nullptr;
     EventsListener* eventsListener = nullptr;
+    TimeSkipManager* timeSkipManager = nullptr;
     int _ticksAway = 0;
 };

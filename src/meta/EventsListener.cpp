@@ -5,6 +5,7 @@
 #include "generators/PlayerManager.h"
 #include "heroes/CharactersManager.h"
 #include "heroes/QuestsManager.h"
+#include "meta/DailyRewardsManager.h"
 #include "rewards/ChestsManager.h"
 
 namespace {
@@ -19,11 +20,13 @@ template <class... Args> void HandOver(const Event<Args...>& gathered, Event<Arg
 } // namespace
 
 void EventsListener::Init(CharactersManager& charactersManager, EconomyManager& economyManager,
-                          ChestsManager& chestesManager, GeneratorsManager& generatorsManager,
-                          PlayerManager& playerManager, QuestsManager& questsManager) {
+                          ChestsManager& chestesManager, DailyRewardsManager& dailyRewardsManager,
+                          GeneratorsManager& generatorsManager, PlayerManager& playerManager,
+                          QuestsManager& questsManager) {
     _charactersManager = &charactersManager;
     _economyManager = &economyManager;
     _chestesManager = &chestesManager;
+    _dailyRewardsManager = &dailyRewardsManager;
     _generatorsManager = &generatorsManager;
     _playerManager = &playerManager;
     _questsManager = &questsManager;
@@ -34,7 +37,8 @@ void EventsListener::InitEventsListening() {
     HandOver(OnCharacterUnlocked, _charactersManager->OnCharacterUnlocked);
     HandOver(OnResourceAdded, _economyManager->OnResourceAdded);
     HandOver(OnChestOpen, _chestesManager->OnChestOpen);
-    // OnCollectibleCollect and OnDailyRewardCollect go here once their managers exist.
+    // OnCollectibleCollect goes here once its manager exists.
+    HandOver(OnDailyRewardCollect, _dailyRewardsManager->OnCollect);
     HandOver(OnGeneratorLevelUp, _generatorsManager->OnLevelUp);
     HandOver(OnGeneratorUnlocked, _generatorsManager->OnUnlocked);
     HandOver(OnPlayerLevelUp, _playerManager->OnLeveledUp);

@@ -6,6 +6,7 @@
 
 class CharactersManager;
 class ChestsManager;
+class DailyRewardsManager;
 class EconomyManager;
 class GeneratorsManager;
 class PlayerManager;
@@ -17,11 +18,12 @@ class QuestsManager;
 // directly: the hub raises nothing itself, and subscribing to it afterwards reaches nobody.
 class EventsListener : public Component {
 public:
-    // The pick-up, daily-reward and video managers join the hand-over when they exist; their
-    // lists gather subscribers already.
+    // The pick-up and video managers join the hand-over when they exist; their lists gather
+    // subscribers already.
     void Init(CharactersManager& charactersManager, EconomyManager& economyManager,
-              ChestsManager& chestesManager, GeneratorsManager& generatorsManager,
-              PlayerManager& playerManager, QuestsManager& questsManager);
+              ChestsManager& chestesManager, DailyRewardsManager& dailyRewardsManager,
+              GeneratorsManager& generatorsManager, PlayerManager& playerManager,
+              QuestsManager& questsManager);
 
     Event<> OnCharacterUnlocked;
     Event<> OnChestOpen;
@@ -42,6 +44,7 @@ private:
     CharactersManager* _charactersManager = nullptr;
     EconomyManager* _economyManager = nullptr;
     ChestsManager* _chestesManager = nullptr;
+    DailyRewardsManager* _dailyRewardsManager = nullptr;
     GeneratorsManager* _generatorsManager = nullptr;
     PlayerManager* _playerManager = nullptr;
     QuestsManager* _questsManager = nullptr;

@@ -11,6 +11,7 @@
 #include "ui/framework/UIAchivementsController.h"
 #include "ui/framework/UICharactersController.h"
 #include "ui/framework/UIChestsController.h"
+#include "ui/framework/UIDailyRewardsController.h"
 #include "ui/framework/UIEconomyController.h"
 #include "ui/framework/UIGeneratorsController.h"
 #include "ui/framework/UIIAPStoreController.h"
@@ -18,9 +19,11 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPlayerController.h"
 #include "ui/framework/UIPrefabs.h"
+#include "ui/framework/UIPremiumCurrencyController.h"
 #include "ui/framework/UIQuestsController.h"
 #include "ui/framework/UIRefreshManager.h"
 #include "ui/framework/UIStyle.h"
+#include "ui/framework/UITimeSkipController.h"
 #include "ui/framework/UIUpgradesController.h"
 #include "ui/menus/UIAudioManager.h"
 #include "ui/menus/UIBottomPanel.h"
@@ -81,6 +84,9 @@ void BuildInterfaceScene(World& world, const std::vector<InterfacePrefab>& prefa
     controllers.AddComponent<UIChestsController>();
     controllers.AddComponent<UIIAPStoreController>();
     controllers.AddComponent<UIAchivementsController>();
+    controllers.AddComponent<UIPremiumCurrencyController>();
+    controllers.AddComponent<UIDailyRewardsController>();
+    controllers.AddComponent<UITimeSkipController>();
     BuildSharedSounds(world);
 
     GameObject& canvas = world.CreateGameObject(Canvas::ObjectName);

@@ -4,6 +4,7 @@
 #include "heroes/CharactersManager.h"
 #include "heroes/QuestsManager.h"
 #include "meta/AchivementsManager.h"
+#include "meta/DailyRewardsManager.h"
 #include "meta/EventsListener.h"
 #include "rewards/ChestsManager.h"
 #include "rewards/IAPStore.h"
@@ -52,6 +53,7 @@ protected:
         chests = &world.CreateGameObject("ChestManager").AddComponent<ChestsManager>();
         data = &world.CreateGameObject("Data").AddComponent<DataProvider>();
         achivementsManager = &world.CreateGameObject("AchivementsManager").AddComponent<AchivementsManager>();
+        dailyRewards = &world.CreateGameObject("DailyRewardsManager").AddComponent<DailyRewardsManager>();
         hub = &world.CreateGameObject("EventsListener").AddComponent<EventsListener>();
         data->AchivementsData = achivements;
         characters->Init(characterData);
@@ -59,11 +61,12 @@ protected:
                      *upgradesManager, *store);
         store->Init(storeData, *economy);
         chests->Init(*store, *generatorsManager, *economy, *player, chestData, *characters);
+        dailyRewards->Init(dailyRewardsData, gameData, *economy, *characters, *store, *generatorsManager);
         achivementsManager->Init(*data, *economy, *hub, *player);
         if (beforeHub) {
             beforeHub();
         }
-        hub->Init(*characters, *economy, *chests, *generatorsManager, *player, *quests);
+        hub->Init(*characters, *economy, *chests, *dailyRewards, *generatorsManager, *player, *quests);
     }
 
     AchivementData& Achivement(int id) { return data->AchivementsData[static_cast<std::size_t>(id)]; }
@@ -74,12 +77,15 @@ protected:
     IAPStoreData storeData;
     ChestData chestData;
     std::vector<AchivementData> achivements;
+    std::vector<DailyRewardData> dailyRewardsData;
+    GameData gameData;
 
     TickManager* tickManager = nullptr;
     CharactersManager* characters = nullptr;
     QuestsManager* quests = nullptr;
     IAPStore* store = nullptr;
     ChestsManager* chests = nullptr;
+    DailyRewardsManager* dailyRewards = nullptr;
     DataProvider* data = nullptr;
     AchivementsManager* achivementsManager = nullptr;
     EventsListener* hub = nullptr;

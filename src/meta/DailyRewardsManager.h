@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/DateTime.h"
+#include "engine/Event.h"
+#include "meta/DailyRewardData.h"
+
+#include <vector>
+
+class CharactersManager;
+class EconomyManager;
+class GeneratorsManager;
+class IAPStore;
+struct GameData;
+
+// The calendar of daily rewards: the first day at once, each later day once the wait has passed
+// since the local day of the previous collection. The index and the day of the last collection
+// live in GameData, which is saved.
+class DailyRewardsManager : public Component {
+public:
+    // The calendar ends here; later entries, if authored, are never given.
+    static constexpr int CalendarDays = 20;
+
+    void Init(std::vector<DailyRewardData>& dailyRewardsData, GameData& gameData,
+              EconomyManager& economyManager, CharactersManager& charactersManager, IAPStore& iapStore,
+              GeneratorsManager& generatorsManager);
+
+    bool CanCollectDailyReward() const;
+    // Grants the next day's reward and stores the start of today as the collection day.
+    void CollectDailyReward();
+    // A day after the stored collection day, counted down from now; negative once it has passed.
+    float TimeToNextDailyReward() const;
+    const DailyRewardData& GetDailyRewardForDay(int day) const;
+    const std::vector<DailyRewardData>& GetDailyRewards() const { return *_dailyRewardsData; }
+    int CurrentRewardIndex() const;
+
+    // 00:00 of the local calendar day that holds `moment`.
+    static DateTime StartOfLocalDay(DateTime moment);
+
+    Event<> OnCollect;
+
+private:
+    void ApplyReward(const DailyRewardData& reward);
+
+    std::vector<DailyRewardData>* _dailyRewardsData = nullptr;
+    GameData* _gameData = nullptr;
+    EconomyManager* _economyManager = nullptr;
+    CharactersManager* _charactersManager = nullptr;
+    GeneratorsManager* _generatorsManager = nullptr;
+    IAPStore* _iapStore = nullptr;
+};

@@ -1,0 +1,156 @@
+#include "engine/FakeClock.h"
+#include "support/MetaFixture.h"
+
+#include <memory>
+
+namespace {
+
+// The daily rewards on the meta managers, on a fake clock in a chosen time zone.
+class DailyRewardsTest : public MetaFixture {
+protected:
+    void SetUp() override {
+        MetaFixture::SetUp();
+        characterData = {MakeCharacter(0), MakeCharacter(1)};
+        generators = {MakeRunningGenerator(0, 1, 4), MakeRunningGenerator(1, 1, 2)};
+        storeData.CardsChests = {0, 0, 0};
+        economyData.Resources = {0, 0, 0, 0};
+        for (int day = 0; day < DailyRewardsManager::CalendarDays; ++day) {
+            DailyRewardData reward;
+            reward.Index = Gold;
+            reward.Amount = 100 * (day + 1);
+            dailyRewardsData.push_back(reward);
+        }
+        gameData.DailyRewardTimer = 86400.0f;
+    }
+
+    // A clock `utcOffset` seconds ahead of UTC, showing the given local time.
+    void UseClock(int utcOffset, int year, int month, int day, int hour, int minute, int second = 0) {
+        auto owner = std::make_unique<FakeClock>(DateTime{}, utcOffset);
+        owner->Set(owner->FromLocalCalendar(year, month, day, hour, minute, second));
+        clock = owner.get();
+        Services::SetClock(std::move(owner));
+    }
+
+    FakeClock* clock = nullptr;
+};
+
+struct MidnightCase {
+    const char* name;
+    int utcOffset;
+};
+
+class DailyRewardsAcrossMidnight : public DailyRewardsTest,
+                                   public ::testing::WithParamInterface<MidnightCase> {};
+
+TEST_P(DailyRewardsAcrossMidnight, TheNextDayOpensJustAfterTheNextLocalMidnight) {
+    UseClock(GetParam().utcOffset, 2026, 3, 1, 23, 50);
+    InitAll();
+    dailyRewards->CollectDailyReward();
+    EXPECT_EQ(gameData.DailyRewardIndex, 1);
+    EXPECT_EQ(DateTime(gameData.LastDailyRewardCollectedTimestamp),
+              clock->FromLocalCalendar(2026, 3, 1, 0, 0, 0))
+        << "the start of the local day, not the moment";
+    EXPECT_FLOAT_EQ(dailyRewards->TimeToNextDailyReward(), 600.0f);
+    EXPECT_FALSE(dailyRewards->CanCollectDailyReward());
+
+    clock->Advance(599.0);
+    EXPECT_FALSE(dailyRewards->CanCollectDailyReward()) << "23:59:59";
+    clock->Advance(1.0);
+    EXPECT_FALSE(dailyRewards->CanCollectDailyReward()) << "exactly a day after the stored date";
+    clock->Advance(1.0);
+    EXPECT_TRUE(dailyRewards->CanCollectDailyReward()) << "00:00:01 the next day";
+
+    dailyRewards->CollectDailyReward();
+    EXPECT_EQ(gameData.DailyRewardIndex, 2);
+    EXPECT_EQ(DateTime(gameData.LastDailyRewardCollectedTimestamp),
+              clock->FromLocalCalendar(2026, 3, 2, 0, 0, 0));
+    EXPECT_DOUBLE_EQ(economy->Resource(Gold), 100.0 + 200.0);
+    // Taken just after midnight, the next one waits for the following midnight, nearly a day.
+    clock->Advance(86398.0);
+    EXPECT_FALSE(dailyRewards->CanCollectDailyReward()) << "23:59:59 on the second day";
+    clock->Advance(2.0);
+    EXPECT_TRUE(dailyRewards->CanCollectDailyReward());
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeZones, DailyRewardsAcrossMidnight,
+                         ::testing::Values(MidnightCase{"Utc", 0}, MidnightCase{"India", 5 * 3600 + 1800},
+                                           MidnightCase{"Pacific", -8 * 3600},
+                                           MidnightCase{"Kiribati", 14 * 3600},
+                                           MidnightCase{"Baker", -12 * 3600}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(DailyRewardsTest, TheFirstDayIsOpenWhateverTheStoredDateAndTheCalendarEndsAfterTwentyDays) {
+    UseClock(3600, 2026, 3, 1, 12, 0);
+    InitAll();
+    gameData.LastDailyRewardCollectedTimestamp = clock->Now().AddSeconds(3600.0);
+    EXPECT_TRUE(dailyRewards->CanCollectDailyReward()) << "day 1 even with a date in the future";
+    for (int day = 0; day < DailyRewardsManager::CalendarDays; ++day) {
+        ASSERT_TRUE(dailyRewards->CanCollectDailyReward()) << "day " << day + 1;
+        dailyRewards->CollectDailyReward();
+        clock->Advance(86400.0);
+    }
+    EXPECT_EQ(dailyRewards->CurrentRewardIndex(), 20);
+    EXPECT_DOUBLE_EQ(economy->Resource(Gold), 100.0 * 20 * 21 / 2);
+    clock->Advance(30 * 86400.0);
+    EXPECT_FALSE(dailyRewards->CanCollectDailyReward());
+    dailyRewards->CollectDailyReward();
+    EXPECT_EQ(dailyRewards->CurrentRewardIndex(), 20) << "nothing beyond the calendar";
+    EXPECT_LT(dailyRewards->TimeToNextDailyReward(), 0.0f) << "keeps counting down below zero";
+}
+
+TEST_F(DailyRewardsTest, ARefusedCollectionChangesNothingAndTellsNobody) {
+    UseClock(0, 2026, 3, 1, 12, 0);
+    int told = 0;
+    InitAll(0, [&] { hub->OnDailyRewardCollect.Subscribe([&] { ++told; }); });
+    gameData.DailyRewardIndex = 3;
+    gameData.LastDailyRewardCollectedTimestamp = clock->FromLocalCalendar(2026, 3, 1, 0, 0, 0);
+    const JsonDateTime stored = gameData.LastDailyRewardCollectedTimestamp;
+    dailyRewards->CollectDailyReward();
+    EXPECT_EQ(gameData.DailyRewardIndex, 3);
+    EXPECT_EQ(gameData.LastDailyRewardCollectedTimestamp, stored);
+    EXPECT_DOUBLE_EQ(economy->Resource(Gold), 0.0);
+    EXPECT_EQ(told, 0);
+}
+
+struct RewardCase {
+    const char* name;
+    DailyRewardType type;
+    int index;
+    int amount;
+    double gems;
+    int chests;
+    int characterPoints;
+    int generatorLevel;
+};
+
+class DailyRewardGrants : public DailyRewardsTest, public ::testing::WithParamInterface<RewardCase> {};
+
+TEST_P(DailyRewardGrants, EachKindGivesWhatItSays) {
+    const RewardCase& c = GetParam();
+    dailyRewardsData[0].RewardType = c.type;
+    dailyRewardsData[0].Index = c.index;
+    dailyRewardsData[0].Amount = c.amount;
+    UseClock(0, 2026, 3, 1, 12, 0);
+    // The hub's observers hear of it once the collection is complete.
+    int indexWhenTold = -1;
+    InitAll(0,
+            [&] { hub->OnDailyRewardCollect.Subscribe([&] { indexWhenTold = gameData.DailyRewardIndex; }); });
+    dailyRewards->CollectDailyReward();
+    EXPECT_DOUBLE_EQ(economy->Resource(Gems), c.gems);
+    EXPECT_EQ(store->ChestsAmount(0), c.chests);
+    EXPECT_EQ(characters->UnlockPoints(1), c.characterPoints);
+    EXPECT_EQ(characters->IsUnlocked(1), c.characterPoints == 10);
+    EXPECT_EQ(generatorsManager->GetLevel(1), c.generatorLevel);
+    EXPECT_DOUBLE_EQ(player->GetExperience(), 0.0) << "granted levels bring no experience";
+    EXPECT_EQ(indexWhenTold, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DailyRewardGrants,
+    ::testing::Values(RewardCase{"Gems", DailyRewardType::Resource, Gems, 7, 7.0, 0, 0, 2},
+                      RewardCase{"ChestOfThreeGivesOne", DailyRewardType::Chest, 2, 3, 0.0, 1, 0, 2},
+                      RewardCase{"CharacterGetsTenPoints", DailyRewardType::Character, 1, 2, 0.0, 0, 10, 2},
+                      RewardCase{"GeneratorLevels", DailyRewardType::Generator, 1, 5, 0.0, 0, 0, 7}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+} // namespace
