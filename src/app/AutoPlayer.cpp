@@ -3,6 +3,7 @@
 #include "core/EconomyManager.h"
 #include "core/Resources.h"
 #include "core/TextFormatter.h"
+#include "engine/Services.h"
 #include "engine/World.h"
 #include "generators/GeneratorsManager.h"
 #include "generators/PlayerManager.h"
@@ -11,6 +12,8 @@
 #include "heroes/QuestsManager.h"
 #include "meta/AchivementsManager.h"
 #include "meta/DailyRewardsManager.h"
+#include "meta/StoryData.h"
+#include "meta/StoryManager.h"
 #include "meta/TimeSkipManager.h"
 #include "rewards/ChestsManager.h"
 #include "rewards/IAPStore.h"
@@ -37,6 +40,7 @@ void AutoPlayer::Init(EconomyManager& economy, PlayerManager& player, Generators
     _achivements = world().FindObjectOfType<AchivementsManager>();
     _dailyRewards = world().FindObjectOfType<DailyRewardsManager>();
     _timeSkip = world().FindObjectOfType<TimeSkipManager>();
+    _stories = world().FindObjectOfType<StoryManager>();
     if (_characters != nullptr) {
         for (const CharacterTypeData& character : _characters->Characters()) {
             if (character.Unlocked) {
@@ -70,6 +74,7 @@ void AutoPlayer::Act() {
     NoteBuiltGenerators();
     _player->TryLevelUp();
     CollectDailyReward();
+    FinishStories();
     BuyTimeSkip();
     PlayQuests();
     OpenChests();
@@ -88,6 +93,20 @@ void AutoPlayer::CollectDailyReward() {
     _dailyRewards->CollectDailyReward();
     ++_dailyRewardsCollected;
     Note("daily reward day " + std::to_string(_dailyRewards->CurrentRewardIndex()) + " collected");
+}
+
+void AutoPlayer::FinishStories() {
+    if (_stories == nullptr) {
+        return;
+    }
+    // A follow-up can be waiting as soon as a story ends; each one finishes for good, so this ends.
+    while (_stories->StoryReady()) {
+        const std::string title = _stories->GetStory()->Title;
+        const bool right = Services::Random().Range(0, 2) == 1;
+        _stories->StoryFinished(right);
+        ++_storiesFinished;
+        Note("story " + title + " finished (answer " + (right ? "yes" : "no") + ")");
+    }
 }
 
 void AutoPlayer::BuyTimeSkip() {

@@ -16,16 +16,17 @@ class GeneratorsManager;
 class IAPStore;
 class PlayerManager;
 class QuestsManager;
+class StoryManager;
 class TimeSkipManager;
 class UpgradesManager;
 
 // A simple scripted player for headless runs. Twice a second of game time it does what an
-// attentive player would: confirms a level-up, collects the daily reward, buys the longest
-// time skip its gems pay for, collects finished quests and sends idle units on the shortest
-// quest, spends the gems left on bringing quests home at once, opens chests and turns
-// their cards, collects achievements, starts constructions and tier upgrades, collects stores, buys
-// affordable global upgrades and the cheapest affordable generator level. It notes the game
-// time of each milestone and counts what it did.
+// attentive player would: confirms a level-up, collects the daily reward, finishes waiting stories answering
+// at random, buys the longest time skip its gems pay for, collects finished quests and sends idle units on
+// the shortest quest, spends the gems left on bringing quests home at once, opens chests and turns their
+// cards, collects achievements, starts constructions and tier upgrades, collects stores, buys affordable
+// global upgrades and the cheapest affordable generator level. It notes the game time of each milestone and
+// counts what it did.
 class AutoPlayer : public Component {
 public:
     struct Milestone {
@@ -48,10 +49,12 @@ public:
     int AchivementsCollected() const { return _achivementsCollected; }
     int DailyRewardsCollected() const { return _dailyRewardsCollected; }
     int TimeSkipsBought() const { return _timeSkipsBought; }
+    int StoriesFinished() const { return _storiesFinished; }
 
 private:
     void Act();
     void CollectDailyReward();
+    void FinishStories();
     void BuyTimeSkip();
     void PlayQuests();
     void OpenChests();
@@ -74,6 +77,7 @@ private:
     AchivementsManager* _achivements = nullptr;
     DailyRewardsManager* _dailyRewards = nullptr;
     TimeSkipManager* _timeSkip = nullptr;
+    StoryManager* _stories = nullptr;
     std::ostream* _log = nullptr;
     float _sinceLastAction = 0.0f;
     int _levelsBought = 0;
@@ -84,6 +88,7 @@ private:
     int _achivementsCollected = 0;
     int _dailyRewardsCollected = 0;
     int _timeSkipsBought = 0;
+    int _storiesFinished = 0;
     std::set<int> _built;
     std::set<int> _unlockedCharacters;
     std::set<int> _fleet;

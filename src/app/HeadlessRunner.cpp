@@ -87,5 +87,6 @@ void HeadlessRunner::PrintCollections(std::ostream& out) {
             << autoPlayer->AchivementsCollected() << " achievements collected, "
             << autoPlayer->DailyRewardsCollected() << " daily rewards collected, "
             << autoPlayer->TimeSkipsBought() << " time skips bought\n";
+        out << "autoplay: " << autoPlayer->StoriesFinished() << " stories finished\n";
     }
 }

@@ -17,6 +17,7 @@
 #include "meta/DailyRewardsManager.h"
 #include "meta/EventsListener.h"
 #include "meta/PremiumCurrencyManager.h"
+#include "meta/StoryManager.h"
 #include "meta/TimeSkipManager.h"
 #include "persistence/PersistencyManager.h"
 #include "rewards/ChestsManager.h"
@@ -55,7 +56,7 @@ void StartupManager::CreateManagers() {
     economyManager = &CreateManager<EconomyManager>("EconomyManager");
     questsManager = &CreateManager<QuestsManager>("QuestsManager");
     playerManager = &CreateManager<PlayerManager>("PlayerManager");
-    // "StoryManager"
+    storyManager = &CreateManager<StoryManager>("StoryManager");
     iapManager = &CreateManager<IAPStore>("IAPStore");
     // "VideoManager"
     // The object's name is singular although the class is not.
@@ -104,7 +105,8 @@ void StartupManager::InitManagers() {
     // VideoManager
     chestManager->Init(*iapManager, *generatorsManager, *economyManager, *playerManager, data.ChestData,
                        *charactersManager);
-    // StoryManager
+    storyManager->Init(*_storiesDataProvider, *playerManager, *generatorsManager, *economyManager,
+                       *iapManager);
     premiumCurrencyManager->Init(data.PremiumCurrencyData, *generatorsManager, *economyManager);
     // CollectiblesManager
     dailyRewardsManager->Init(data.DailyRewardsData, data.GameData, *economyManager, *charactersManager,

@@ -19,6 +19,7 @@ class PlayerManager;
 class PremiumCurrencyManager;
 class QuestsManager;
 class StoriesDataProvider;
+class StoryManager;
 class TickManager;
 class TimeSkipManager;
 class UpgradesManager;
@@ -56,6 +57,7 @@ private:
     EconomyManager* economyManager = nullptr;
     QuestsManager* questsManager = nullptr;
     PlayerManager* playerManager = nullptr;
+    StoryManager* storyManager = nullptr;
     IAPStore* iapManager = nullptr;
     ChestsManager* chestManager = nullptr;
     PremiumCurrencyManager* premiumCurrencyManager = nullptr;

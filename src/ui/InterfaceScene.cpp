@@ -22,6 +22,7 @@
 #include "ui/framework/UIPremiumCurrencyController.h"
 #include "ui/framework/UIQuestsController.h"
 #include "ui/framework/UIRefreshManager.h"
+#include "ui/framework/UIStoryController.h"
 #include "ui/framework/UIStyle.h"
 #include "ui/framework/UITimeSkipController.h"
 #include "ui/framework/UIUpgradesController.h"
@@ -87,6 +88,7 @@ void BuildInterfaceScene(World& world, const std::vector<InterfacePrefab>& prefa
     controllers.AddComponent<UIPremiumCurrencyController>();
     controllers.AddComponent<UIDailyRewardsController>();
     controllers.AddComponent<UITimeSkipController>();
+    controllers.AddComponent<UIStoryController>();
     BuildSharedSounds(world);
 
     GameObject& canvas = world.CreateGameObject(Canvas::ObjectName);
