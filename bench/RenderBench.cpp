@@ -78,7 +78,7 @@ void RenderMainScreen(benchmark::State& state) {
 }
 BENCHMARK(RenderMainScreen)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
-// The worst case: the camera glides, so the sky and ground layer is drawn again every frame.
+// The camera nudged by a pixel each frame: the sky and ground layer is scrolled, not drawn again.
 void RenderWhileTheCameraMoves(benchmark::State& state) {
     MainScreen screen(540, 960);
     Camera* camera = Camera::Main(screen.session->world());
@@ -92,8 +92,29 @@ void RenderWhileTheCameraMoves(benchmark::State& state) {
         step = -step;
         screen.renderer->Render(screen.session->world());
     }
+    state.counters["draw_calls"] = screen.renderer->Renderer().DrawCalls();
 }
 BENCHMARK(RenderWhileTheCameraMoves)->Unit(benchmark::kMillisecond);
+
+// A swipe's glide up and down the valley, several pixels a frame, with a little sideways drift.
+void RenderWhileTheCameraGlides(benchmark::State& state) {
+    MainScreen screen(540, 960);
+    Camera* camera = Camera::Main(screen.session->world());
+    if (camera == nullptr) {
+        state.SkipWithError("no camera in the main scene");
+        return;
+    }
+    Vector3& position = camera->gameObject().transform().Position;
+    int frame = 0;
+    for (auto _ : state) {
+        const float direction = (frame++ / 60) % 2 == 0 ? 1.0f : -1.0f;
+        position.Z += 0.02f * direction;
+        position.X += 0.003f * direction;
+        screen.renderer->Render(screen.session->world());
+    }
+    state.counters["draw_calls"] = screen.renderer->Renderer().DrawCalls();
+}
+BENCHMARK(RenderWhileTheCameraGlides)->Unit(benchmark::kMillisecond);
 
 // A frame of the running game as the window runs it: the world's step, then the drawing.
 void IdleFrame(benchmark::State& state) {

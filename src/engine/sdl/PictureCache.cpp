@@ -85,6 +85,7 @@ SDL_Texture* PictureCache::Get(const Picture& picture, int width, int height) {
     }
     if (_rasterisedThisFrame >= RasterisationsPerFrame) {
         if (SDL_Texture* standIn = Nearest(picture, exact)) {
+            ++_standInsThisFrame;
             return standIn;
         }
     }
@@ -150,6 +151,7 @@ std::optional<float> PictureCache::Aspect(const Picture& picture) {
 void PictureCache::EndFrame() {
     ++_frame;
     _rasterisedThisFrame = 0;
+    _standInsThisFrame = 0;
     if (_bytes <= MemoryBudget) {
         return;
     }

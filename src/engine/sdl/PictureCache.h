@@ -34,6 +34,8 @@ public:
     std::optional<float> Aspect(const Picture& picture);
     void EndFrame();
     std::size_t TextureCount() const { return _textures.size(); }
+    // How many times this frame a nearer size stood in for the one asked for.
+    int StandInsThisFrame() const { return _standInsThisFrame; }
 
     // New rasterisations a frame when another size of the picture could stand in.
     static constexpr int RasterisationsPerFrame = 6;
@@ -56,5 +58,6 @@ private:
     std::set<std::string> _reported;
     std::uint64_t _frame = 0;
     int _rasterisedThisFrame = 0;
+    int _standInsThisFrame = 0;
     std::size_t _bytes = 0;
 };

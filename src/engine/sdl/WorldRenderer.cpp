@@ -91,6 +91,9 @@ WorldRenderer::~WorldRenderer() {
     if (_background != nullptr) {
         SDL_DestroyTexture(_background);
     }
+    if (_spare != nullptr) {
+        SDL_DestroyTexture(_spare);
+    }
 }
 
 void WorldRenderer::Draw(const World& world) {
@@ -165,29 +168,53 @@ void WorldRenderer::DrawSky() {
     ++_drawCalls;
 }
 
-void WorldRenderer::DrawSprite(const SceneSprite& sprite, const Camera& camera) {
-    const AnimatorPose pose = ScenePose(sprite.gameObject());
+SDL_FRect WorldRenderer::SpriteBox(const SceneSprite& sprite, const Camera& camera,
+                                   AnimatorPose& pose) const {
+    pose = ScenePose(sprite.gameObject());
     Rect rect = camera.SpriteRect(sprite);
     // Animated scene objects (a bouncing marker) grow from their foot.
     rect.X += pose.OffsetX + rect.Width * (1.0f - pose.Scale) * 0.5f;
     rect.Y += pose.OffsetY + rect.Height * (1.0f - pose.Scale);
     rect.Width *= pose.Scale;
     rect.Height *= pose.Scale;
-    const SDL_FRect box = ToPixels(rect, NodeState{});
+    return ToPixels(rect, NodeState{});
+}
+
+void WorldRenderer::DrawSprite(const SceneSprite& sprite, const Camera& camera) {
+    AnimatorPose pose;
+    const SDL_FRect box = SpriteBox(sprite, camera, pose);
     if (Intersects(box, _canvasClip)) {
         DrawPicture(sprite.Sprite, box, sprite.Tint, pose.Alpha, !sprite.Flat, !sprite.Flat, pose.Rotation);
     }
 }
 
+void WorldRenderer::DrawGround(const Camera& camera, const std::vector<SceneSprite*>& flat,
+                               const SDL_Rect& area, float shiftX, float shiftY) {
+    SetClip(area);
+    DrawSky();
+    for (const SceneSprite* sprite : flat) {
+        AnimatorPose pose;
+        SDL_FRect box = SpriteBox(*sprite, camera, pose);
+        box.x = std::floor(box.x + shiftX);
+        box.y = std::floor(box.y + shiftY);
+        // Skipping the tiles outside a thin strip is what makes a scrolled frame cheap.
+        if (Intersects(box, area)) {
+            DrawPicture(sprite->Sprite, box, sprite->Tint, pose.Alpha, false, false, pose.Rotation);
+        }
+    }
+}
+
 void WorldRenderer::DrawBackground(const Camera* camera, const std::vector<SceneSprite*>& flat) {
     // What the sky and the ground look like depends only on these; while they hold still the
-    // layer drawn last time is copied whole, far cheaper than blending every tile again.
+    // layer drawn last time is copied whole, far cheaper than blending every tile again. The
+    // camera's position is left out: a glide only scrolls the layer.
     std::vector<double> signature{static_cast<double>(_view.OutputWidth),
                                   static_cast<double>(_view.OutputHeight)};
+    Vector3 eye;
     if (camera != nullptr) {
-        const Vector3 eye = ScenePosition(camera->gameObject());
-        signature.insert(signature.end(), {eye.X, eye.Z, camera->Zoom, camera->UnitSize, camera->Tilt,
-                                           camera->CenterX, camera->CenterY});
+        eye = ScenePosition(camera->gameObject());
+        signature.insert(signature.end(),
+                         {camera->Zoom, camera->UnitSize, camera->Tilt, camera->CenterX, camera->CenterY});
     }
     for (const SceneSprite* sprite : flat) {
         const Vector3 position = ScenePosition(sprite->gameObject());
@@ -205,41 +232,89 @@ void WorldRenderer::DrawBackground(const Camera* camera, const std::vector<Scene
         (_backgroundWidth != _view.OutputWidth || _backgroundHeight != _view.OutputHeight)) {
         SDL_DestroyTexture(_background);
         _background = nullptr;
+        if (_spare != nullptr) {
+            SDL_DestroyTexture(_spare);
+            _spare = nullptr;
+        }
     }
     if (_background == nullptr && !_backgroundFailed) {
         _background = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                         _view.OutputWidth, _view.OutputHeight);
+        _spare = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   _view.OutputWidth, _view.OutputHeight);
         _backgroundFailed = _background == nullptr;
         _backgroundWidth = _view.OutputWidth;
         _backgroundHeight = _view.OutputHeight;
         _backgroundSignature.clear();
     }
-    const bool layered = _background != nullptr && SDL_SetRenderTarget(_renderer, nullptr) == 0;
-    if (layered && signature == _backgroundSignature) {
-        SDL_SetTextureBlendMode(_background, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(_renderer, _background, &_canvasClip, &_canvasClip);
-        ++_drawCalls;
-        return;
-    }
-    if (layered && SDL_SetRenderTarget(_renderer, _background) == 0) {
-        SetClip(_canvasClip);
+    const bool layered =
+        camera != nullptr && _background != nullptr && SDL_SetRenderTarget(_renderer, nullptr) == 0;
+    if (!layered) {
+        // No layer to draw into: straight onto the output.
         DrawSky();
-        for (const SceneSprite* sprite : flat) {
-            DrawSprite(*sprite, *camera);
+        if (camera != nullptr) {
+            for (const SceneSprite* sprite : flat) {
+                DrawSprite(*sprite, *camera);
+            }
         }
-        SDL_SetRenderTarget(_renderer, nullptr);
-        SetClip(_canvasClip);
-        _backgroundSignature = std::move(signature);
-        SDL_SetTextureBlendMode(_background, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(_renderer, _background, &_canvasClip, &_canvasClip);
-        ++_drawCalls;
         return;
     }
-    // No layer to draw into: straight onto the output.
-    DrawSky();
-    for (const SceneSprite* sprite : flat) {
-        DrawSprite(*sprite, *camera);
+    // How far the ground has moved on the screen since the layer was drawn whole.
+    const double pixelsPerUnit = static_cast<double>(camera->Scale()) * static_cast<double>(_view.Scale);
+    const double movedX = (_anchorX - static_cast<double>(eye.X)) * pixelsPerUnit;
+    const double movedY =
+        (static_cast<double>(eye.Z) - _anchorZ) * static_cast<double>(camera->Tilt) * pixelsPerUnit;
+    const int scrollX = static_cast<int>(std::lround(movedX));
+    const int scrollY = static_cast<int>(std::lround(movedY));
+    const int stepX = scrollX - _scrollX;
+    const int stepY = scrollY - _scrollY;
+    const SDL_Rect& clip = _canvasClip;
+    const bool same = signature == _backgroundSignature;
+    const bool scrollable =
+        same && _spare != nullptr && std::abs(stepX) < clip.w / 2 && std::abs(stepY) < clip.h / 2;
+    const int standIns = _pictures.StandInsThisFrame();
+    if (same && stepX == 0 && stepY == 0) {
+        // Nothing moved by a whole pixel: the layer as it is.
+    } else if (scrollable && SDL_SetRenderTarget(_renderer, _spare) == 0) {
+        // The pixels still on screen move across in one plain copy; only the strips they uncover
+        // are drawn, the sprites placed as from the anchor plus the whole-pixel scroll.
+        SetClip(clip);
+        SDL_SetTextureBlendMode(_background, SDL_BLENDMODE_NONE);
+        const SDL_Rect moved{clip.x + stepX, clip.y + stepY, clip.w, clip.h};
+        SDL_RenderCopy(_renderer, _background, &clip, &moved);
+        ++_drawCalls;
+        const float shiftX = static_cast<float>(static_cast<double>(scrollX) - movedX);
+        const float shiftY = static_cast<float>(static_cast<double>(scrollY) - movedY);
+        if (stepX != 0) {
+            const SDL_Rect strip{stepX > 0 ? clip.x : clip.x + clip.w + stepX, clip.y, std::abs(stepX),
+                                 clip.h};
+            DrawGround(*camera, flat, strip, shiftX, shiftY);
+        }
+        if (stepY != 0) {
+            const SDL_Rect strip{clip.x, stepY > 0 ? clip.y : clip.y + clip.h + stepY, clip.w,
+                                 std::abs(stepY)};
+            DrawGround(*camera, flat, strip, shiftX, shiftY);
+        }
+        std::swap(_background, _spare);
+        _scrollX = scrollX;
+        _scrollY = scrollY;
+    } else if (SDL_SetRenderTarget(_renderer, _background) == 0) {
+        DrawGround(*camera, flat, clip, 0.0f, 0.0f);
+        _backgroundSignature = std::move(signature);
+        _anchorX = static_cast<double>(eye.X);
+        _anchorZ = static_cast<double>(eye.Z);
+        _scrollX = 0;
+        _scrollY = 0;
     }
+    if (_pictures.StandInsThisFrame() != standIns) {
+        // Tiles drawn from a nearby size after a zoom: drawn whole again once they are rasterised.
+        _backgroundSignature.clear();
+    }
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SetClip(clip);
+    SDL_SetTextureBlendMode(_background, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_renderer, _background, &clip, &clip);
+    ++_drawCalls;
 }
 
 void WorldRenderer::DrawScene(const World& world) {

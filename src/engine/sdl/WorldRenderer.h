@@ -4,6 +4,7 @@
 #include "engine/sdl/CanvasView.h"
 #include "engine/sdl/PictureCache.h"
 #include "engine/sdl/TextCache.h"
+#include "engine/widgets/Animator.h"
 #include "engine/widgets/Color.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Rect.h"
@@ -56,9 +57,16 @@ private:
     };
 
     void DrawSky();
-    // The sky and the flat sprites (ground, river), kept in a layer while nothing in them moves.
+    // The sky and the flat sprites (ground, river), kept in a layer while nothing in them moves;
+    // while only the camera glides, the layer is scrolled and just the strip it uncovers drawn.
     void DrawBackground(const Camera* camera, const std::vector<SceneSprite*>& flat);
+    // The sky and the flat sprites within `area`, moved by (shiftX, shiftY) pixels and snapped to
+    // whole pixels, so a strip drawn later meets the pixels scrolled across without a seam.
+    void DrawGround(const Camera& camera, const std::vector<SceneSprite*>& flat, const SDL_Rect& area,
+                    float shiftX, float shiftY);
     void DrawSprite(const SceneSprite& sprite, const Camera& camera);
+    // Where a scene sprite is drawn in pixels, with its animation.
+    SDL_FRect SpriteBox(const SceneSprite& sprite, const Camera& camera, AnimatorPose& pose) const;
     void DrawScene(const World& world);
     void DrawCanvas(const GameObject& canvas);
     void DrawNode(const GameObject& object, NodeState state);
@@ -87,9 +95,17 @@ private:
     int _skyWidth = 0;
     int _skyHeight = 0;
     SDL_Texture* _background = nullptr;
+    // The layer a scroll copies into; the two swap after it.
+    SDL_Texture* _spare = nullptr;
     int _backgroundWidth = 0;
     int _backgroundHeight = 0;
     bool _backgroundFailed = false;
     std::vector<double> _backgroundSignature;
+    // The camera position the layer was last drawn whole for, and the whole pixels it has been
+    // scrolled by since.
+    double _anchorX = 0.0;
+    double _anchorZ = 0.0;
+    int _scrollX = 0;
+    int _scrollY = 0;
     int _drawCalls = 0;
 };

@@ -1,5 +1,6 @@
 #include "engine/GameObject.h"
 #include "engine/sdl/OffscreenRenderer.h"
+#include "engine/widgets/Camera.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RectTransform.h"
 #include "support/GameFixture.h"
@@ -79,6 +80,55 @@ TEST_F(MainScreenRenderTest, TheMainScreenShowsTheTopBarsTexts) {
     };
     checkTexts(topBar->gameObject());
     EXPECT_GE(texts, 3) << "the top bar shows its level, gold and rate at least";
+}
+
+// Pixels of two frames apart by more than a faint difference, as a share of the whole screen.
+double ShareDiffering(const OffscreenRenderer& a, const OffscreenRenderer& b) {
+    int differing = 0;
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            const std::uint32_t pixel = b.PixelAt(x, y);
+            const Color other{static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+                              static_cast<std::uint8_t>(pixel), 255};
+            differing += Distance(a.PixelAt(x, y), other) > 24 ? 1 : 0;
+        }
+    }
+    return static_cast<double>(differing) / (540.0 * 960.0);
+}
+
+// A glide scrolls the cached ground instead of drawing it again: after moving the camera both ways
+// frame by frame, the screen matches one drawn afresh at that position but for sub-pixel edges,
+// and a zoom draws the ground again exactly.
+TEST_F(MainScreenRenderTest, AGlideAndAZoomLookAsIfDrawnAfresh) {
+    GameOptions options;
+    options.WithInterface = true;
+    StartGame(options);
+    RunFrames(8 * 30, 1.0f / 30.0f);
+    Camera* camera = Camera::Main(session->world());
+    ASSERT_NE(camera, nullptr);
+    Vector3& position = camera->gameObject().transform().Position;
+
+    OffscreenRenderer gliding(540, 960);
+    ASSERT_TRUE(gliding.Ok()) << gliding.Error();
+    gliding.Render(session->world());
+    for (int frame = 0; frame < 40; ++frame) {
+        position.X += frame < 25 ? 0.0031f : -0.0047f;
+        position.Z += frame < 15 ? 0.0123f : -0.0029f;
+        gliding.Render(session->world());
+    }
+    OffscreenRenderer fresh(540, 960);
+    ASSERT_TRUE(fresh.Ok()) << fresh.Error();
+    fresh.Render(session->world());
+    EXPECT_LT(ShareDiffering(gliding, fresh), 0.08);
+
+    // Pictures are rasterised at the new size a few a frame; both are drawn until they all are.
+    camera->Zoom *= 1.1f;
+    OffscreenRenderer zoomed(540, 960);
+    for (int frame = 0; frame < 30; ++frame) {
+        gliding.Render(session->world());
+        zoomed.Render(session->world());
+    }
+    EXPECT_EQ(ShareDiffering(gliding, zoomed), 0.0);
 }
 
 } // namespace
