@@ -198,9 +198,28 @@ void WorldRenderer::DrawGround(const Camera& camera, const std::vector<SceneSpri
         box.x = std::floor(box.x + shiftX);
         box.y = std::floor(box.y + shiftY);
         // Skipping the tiles outside a thin strip is what makes a scrolled frame cheap.
-        if (Intersects(box, area)) {
-            DrawPicture(sprite->Sprite, box, sprite->Tint, pose.Alpha, false, false, pose.Rotation);
+        if (!Intersects(box, area)) {
+            continue;
         }
+        // A tile is copied at the size it was rasterised at (a pixel off at most): the software
+        // renderer copies any other size through a scaled temporary copy of the whole picture,
+        // however little of it the strip shows.
+        SDL_Texture* texture =
+            pose.Rotation == 0.0f ? _pictures.Get(sprite->Sprite, Round(box.w), Round(box.h)) : nullptr;
+        int width = 0;
+        int height = 0;
+        if (texture != nullptr) {
+            SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        }
+        if (texture == nullptr || std::abs(width - Round(box.w)) > 1 || std::abs(height - Round(box.h)) > 1) {
+            DrawPicture(sprite->Sprite, box, sprite->Tint, pose.Alpha, false, false, pose.Rotation);
+            continue;
+        }
+        SDL_SetTextureColorMod(texture, sprite->Tint.R, sprite->Tint.G, sprite->Tint.B);
+        SDL_SetTextureAlphaMod(texture, AlphaByte(pose.Alpha));
+        const SDL_Rect target{Round(box.x), Round(box.y), width, height};
+        SDL_RenderCopy(_renderer, texture, nullptr, &target);
+        ++_drawCalls;
     }
 }
 
