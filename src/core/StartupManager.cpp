@@ -12,8 +12,11 @@
 #include "generators/PlayerManager.h"
 #include "generators/UpgradesManager.h"
 #include "heroes/CharactersManager.h"
+#include "heroes/HeroTeamManager.h"
+#include "heroes/HeroesManager.h"
 #include "heroes/QuestsManager.h"
 #include "meta/AchivementsManager.h"
+#include "meta/CollectiblesManager.h"
 #include "meta/DailyRewardsManager.h"
 #include "meta/EventsListener.h"
 #include "meta/PremiumCurrencyManager.h"
@@ -62,13 +65,17 @@ void StartupManager::CreateManagers() {
     // The object's name is singular although the class is not.
     chestManager = &CreateManager<ChestsManager>("ChestManager");
     premiumCurrencyManager = &CreateManager<PremiumCurrencyManager>("PremiumCurrencyManager");
-    // "AnalyticsManager", "CollectiblesManager"
+    // "AnalyticsManager"
+    collectiblesManager = &CreateManager<CollectiblesManager>("CollectiblesManager");
     dailyRewardsManager = &CreateManager<DailyRewardsManager>("DailyRewardsManager");
     upgradesManager = &CreateManager<UpgradesManager>("UpgradesManager");
     achivementsManager = &CreateManager<AchivementsManager>("AchivementsManager");
     eventsListener = &CreateManager<EventsListener>("EventsListener");
     timeSkipManager = &CreateManager<TimeSkipManager>("TimeSkipManager");
-    // "HeroesManager", "AdventuresManager", "HeroTeamManager", "RewardsManager"
+    heroesManager = &CreateManager<HeroesManager>("HeroesManager");
+    // "AdventuresManager"
+    heroTeamManager = &CreateManager<HeroTeamManager>("HeroTeamManager");
+    // "RewardsManager"
 }
 
 void StartupManager::ChooseGame() {
@@ -108,14 +115,23 @@ void StartupManager::InitManagers() {
     storyManager->Init(*_storiesDataProvider, *playerManager, *generatorsManager, *economyManager,
                        *iapManager);
     premiumCurrencyManager->Init(data.PremiumCurrencyData, *generatorsManager, *economyManager);
-    // CollectiblesManager
+    collectiblesManager->Init(data.CollectiblesData, *playerManager, *economyManager, *tickManager,
+                              *generatorsManager, *upgradesManager);
     dailyRewardsManager->Init(data.DailyRewardsData, data.GameData, *economyManager, *charactersManager,
                               *iapManager, *generatorsManager);
     // AnalyticsManager
     timeSkipManager->Init(*generatorsManager, *economyManager, data.BoostsData);
     // Achievements subscribe to the hub before the hub hands its lists over.
     achivementsManager->Init(data, *economyManager, *eventsListener, *playerManager);
+<<<<<<< src/core/StartupManager.cpp
+    eventsListener->Init(*charactersManager, *economyManager, *chestManager, *collectiblesManager,
+                         *dailyRewardsManager, *generatorsManager, *playerManager, *questsManager);
+    // HeroesManager, HeroTeamManager, RewardsManager, AdventuresManager
+=======
     eventsListener->Init(*charactersManager, *economyManager, *chestManager, *dailyRewardsManager,
                          *generatorsManager, *playerManager, *questsManager);
-    // HeroesManager, HeroTeamManager, RewardsManager, AdventuresManager
+    heroesManager->Init(_heroesDataProvider->HeroesData, *economyManager);
+    heroTeamManager->Init(*heroesManager, _heroesDataProvider->HeroTeamsData);
+    // RewardsManager, AdventuresManager
+>>>>>>> /tmp/hero_wt/src/core/StartupManager.cpp
 }

@@ -7,11 +7,14 @@
 class AchivementsManager;
 class CharactersManager;
 class ChestsManager;
+class CollectiblesManager;
 class DailyRewardsManager;
 class DataProvider;
 class EconomyManager;
 class EventsListener;
 class GeneratorsManager;
+class HeroTeamManager;
+class HeroesManager;
 class HeroesDataProvider;
 class IAPStore;
 class PersistencyManager;
@@ -61,10 +64,13 @@ private:
     IAPStore* iapManager = nullptr;
     ChestsManager* chestManager = nullptr;
     PremiumCurrencyManager* premiumCurrencyManager = nullptr;
+    CollectiblesManager* collectiblesManager = nullptr;
     DailyRewardsManager* dailyRewardsManager = nullptr;
     UpgradesManager* upgradesManager = nullptr;
     AchivementsManager* achivementsManager = nullptr;
     EventsListener* eventsListener = nullptr;
     TimeSkipManager* timeSkipManager = nullptr;
+    HeroesManager* heroesManager = nullptr;
+    HeroTeamManager* heroTeamManager = nullptr;
     int _ticksAway = 0;
 };

@@ -5,6 +5,7 @@
 #include "generators/PlayerManager.h"
 #include "heroes/CharactersManager.h"
 #include "heroes/QuestsManager.h"
+#include "meta/CollectiblesManager.h"
 #include "meta/DailyRewardsManager.h"
 #include "rewards/ChestsManager.h"
 
@@ -20,12 +21,13 @@ template <class... Args> void HandOver(const Event<Args...>& gathered, Event<Arg
 } // namespace
 
 void EventsListener::Init(CharactersManager& charactersManager, EconomyManager& economyManager,
-                          ChestsManager& chestesManager, DailyRewardsManager& dailyRewardsManager,
-                          GeneratorsManager& generatorsManager, PlayerManager& playerManager,
-                          QuestsManager& questsManager) {
+                          ChestsManager& chestesManager, CollectiblesManager& collectiblesManager,
+                          DailyRewardsManager& dailyRewardsManager, GeneratorsManager& generatorsManager,
+                          PlayerManager& playerManager, QuestsManager& questsManager) {
     _charactersManager = &charactersManager;
     _economyManager = &economyManager;
     _chestesManager = &chestesManager;
+    _collectiblesManager = &collectiblesManager;
     _dailyRewardsManager = &dailyRewardsManager;
     _generatorsManager = &generatorsManager;
     _playerManager = &playerManager;
@@ -37,7 +39,7 @@ void EventsListener::InitEventsListening() {
     HandOver(OnCharacterUnlocked, _charactersManager->OnCharacterUnlocked);
     HandOver(OnResourceAdded, _economyManager->OnResourceAdded);
     HandOver(OnChestOpen, _chestesManager->OnChestOpen);
-    // OnCollectibleCollect goes here once its manager exists.
+    HandOver(OnCollectibleCollect, _collectiblesManager->OnCollect);
     HandOver(OnDailyRewardCollect, _dailyRewardsManager->OnCollect);
     HandOver(OnGeneratorLevelUp, _generatorsManager->OnLevelUp);
     HandOver(OnGeneratorUnlocked, _generatorsManager->OnUnlocked);

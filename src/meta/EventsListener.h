@@ -6,6 +6,7 @@
 
 class CharactersManager;
 class ChestsManager;
+class CollectiblesManager;
 class DailyRewardsManager;
 class EconomyManager;
 class GeneratorsManager;
@@ -18,12 +19,11 @@ class QuestsManager;
 // directly: the hub raises nothing itself, and subscribing to it afterwards reaches nobody.
 class EventsListener : public Component {
 public:
-    // The pick-up and video managers join the hand-over when they exist; their lists gather
-    // subscribers already.
+    // The video manager joins the hand-over when it exists; its list gathers subscribers already.
     void Init(CharactersManager& charactersManager, EconomyManager& economyManager,
-              ChestsManager& chestesManager, DailyRewardsManager& dailyRewardsManager,
-              GeneratorsManager& generatorsManager, PlayerManager& playerManager,
-              QuestsManager& questsManager);
+              ChestsManager& chestesManager, CollectiblesManager& collectiblesManager,
+              DailyRewardsManager& dailyRewardsManager, GeneratorsManager& generatorsManager,
+              PlayerManager& playerManager, QuestsManager& questsManager);
 
     Event<> OnCharacterUnlocked;
     Event<> OnChestOpen;
@@ -44,6 +44,7 @@ private:
     CharactersManager* _charactersManager = nullptr;
     EconomyManager* _economyManager = nullptr;
     ChestsManager* _chestesManager = nullptr;
+    CollectiblesManager* _collectiblesManager = nullptr;
     DailyRewardsManager* _dailyRewardsManager = nullptr;
     GeneratorsManager* _generatorsManager = nullptr;
     PlayerManager* _playerManager = nullptr;

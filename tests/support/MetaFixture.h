@@ -4,6 +4,7 @@
 #include "heroes/CharactersManager.h"
 #include "heroes/QuestsManager.h"
 #include "meta/AchivementsManager.h"
+#include "meta/CollectiblesManager.h"
 #include "meta/DailyRewardsManager.h"
 #include "meta/EventsListener.h"
 #include "rewards/ChestsManager.h"
@@ -12,7 +13,7 @@
 
 #include <string>
 
-// The quest, character, chest, store, hub and achievement managers on top of the economy and
+// The quest, character, chest, store, pick-up, hub and achievement managers on top of the economy and
 // generators, wired in start-up's order on records made in code. The tick manager is created
 // but never started: tests raise its tick event themselves.
 class MetaFixture : public ManagersFixture {
@@ -53,6 +54,7 @@ protected:
         chests = &world.CreateGameObject("ChestManager").AddComponent<ChestsManager>();
         data = &world.CreateGameObject("Data").AddComponent<DataProvider>();
         achivementsManager = &world.CreateGameObject("AchivementsManager").AddComponent<AchivementsManager>();
+        collectibles = &world.CreateGameObject("CollectiblesManager").AddComponent<CollectiblesManager>();
         dailyRewards = &world.CreateGameObject("DailyRewardsManager").AddComponent<DailyRewardsManager>();
         hub = &world.CreateGameObject("EventsListener").AddComponent<EventsListener>();
         data->AchivementsData = achivements;
@@ -61,12 +63,15 @@ protected:
                      *upgradesManager, *store);
         store->Init(storeData, *economy);
         chests->Init(*store, *generatorsManager, *economy, *player, chestData, *characters);
+        collectibles->Init(collectiblesData, *player, *economy, *tickManager, *generatorsManager,
+                           *upgradesManager);
         dailyRewards->Init(dailyRewardsData, gameData, *economy, *characters, *store, *generatorsManager);
         achivementsManager->Init(*data, *economy, *hub, *player);
         if (beforeHub) {
             beforeHub();
         }
-        hub->Init(*characters, *economy, *chests, *dailyRewards, *generatorsManager, *player, *quests);
+        hub->Init(*characters, *economy, *chests, *collectibles, *dailyRewards, *generatorsManager, *player,
+                  *quests);
     }
 
     AchivementData& Achivement(int id) { return data->AchivementsData[static_cast<std::size_t>(id)]; }
@@ -79,12 +84,14 @@ protected:
     std::vector<AchivementData> achivements;
     std::vector<DailyRewardData> dailyRewardsData;
     GameData gameData;
+    CollectiblesData collectiblesData;
 
     TickManager* tickManager = nullptr;
     CharactersManager* characters = nullptr;
     QuestsManager* quests = nullptr;
     IAPStore* store = nullptr;
     ChestsManager* chests = nullptr;
+    CollectiblesManager* collectibles = nullptr;
     DailyRewardsManager* dailyRewards = nullptr;
     DataProvider* data = nullptr;
     AchivementsManager* achivementsManager = nullptr;
