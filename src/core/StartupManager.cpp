@@ -12,8 +12,6 @@
 #include "generators/PlayerManager.h"
 #include "generators/UpgradesManager.h"
 #include "heroes/CharactersManager.h"
-#include "heroes/HeroTeamManager.h"
-#include "heroes/HeroesManager.h"
 #include "heroes/QuestsManager.h"
 #include "meta/AchivementsManager.h"
 #include "meta/CollectiblesManager.h"
@@ -72,10 +70,7 @@ void StartupManager::CreateManagers() {
     achivementsManager = &CreateManager<AchivementsManager>("AchivementsManager");
     eventsListener = &CreateManager<EventsListener>("EventsListener");
     timeSkipManager = &CreateManager<TimeSkipManager>("TimeSkipManager");
-    heroesManager = &CreateManager<HeroesManager>("HeroesManager");
-    // "AdventuresManager"
-    heroTeamManager = &CreateManager<HeroTeamManager>("HeroTeamManager");
-    // "RewardsManager"
+    // "HeroesManager", "AdventuresManager", "HeroTeamManager", "RewardsManager"
 }
 
 void StartupManager::ChooseGame() {
@@ -123,15 +118,7 @@ void StartupManager::InitManagers() {
     timeSkipManager->Init(*generatorsManager, *economyManager, data.BoostsData);
     // Achievements subscribe to the hub before the hub hands its lists over.
     achivementsManager->Init(data, *economyManager, *eventsListener, *playerManager);
-<<<<<<< src/core/StartupManager.cpp
     eventsListener->Init(*charactersManager, *economyManager, *chestManager, *collectiblesManager,
                          *dailyRewardsManager, *generatorsManager, *playerManager, *questsManager);
     // HeroesManager, HeroTeamManager, RewardsManager, AdventuresManager
-=======
-    eventsListener->Init(*charactersManager, *economyManager, *chestManager, *dailyRewardsManager,
-                         *generatorsManager, *playerManager, *questsManager);
-    heroesManager->Init(_heroesDataProvider->HeroesData, *economyManager);
-    heroTeamManager->Init(*heroesManager, _heroesDataProvider->HeroTeamsData);
-    // RewardsManager, AdventuresManager
->>>>>>> /tmp/hero_wt/src/core/StartupManager.cpp
 }

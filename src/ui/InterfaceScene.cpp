@@ -15,7 +15,6 @@
 #include "ui/framework/UIDailyRewardsController.h"
 #include "ui/framework/UIEconomyController.h"
 #include "ui/framework/UIGeneratorsController.h"
-#include "ui/framework/UIHeroesController.h"
 #include "ui/framework/UIIAPStoreController.h"
 #include "ui/framework/UILoadingPanel.h"
 #include "ui/framework/UIManager.h"
@@ -91,11 +90,7 @@ void BuildInterfaceScene(World& world, const std::vector<InterfacePrefab>& prefa
     controllers.AddComponent<UIDailyRewardsController>();
     controllers.AddComponent<UITimeSkipController>();
     controllers.AddComponent<UIStoryController>();
-<<<<<<< src/ui/InterfaceScene.cpp
     controllers.AddComponent<UICollectiblesController>();
-=======
-    controllers.AddComponent<UIHeroesController>();
->>>>>>> /tmp/hero_wt/src/ui/InterfaceScene.cpp
     BuildSharedSounds(world);
 
     GameObject& canvas = world.CreateGameObject(Canvas::ObjectName);
