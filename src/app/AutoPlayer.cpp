@@ -9,6 +9,8 @@
 #include "generators/PlayerManager.h"
 #include "generators/UpgradesManager.h"
 #include "heroes/CharactersManager.h"
+#include "heroes/HeroTeamManager.h"
+#include "heroes/HeroesManager.h"
 #include "heroes/QuestsManager.h"
 #include "meta/AchivementsManager.h"
 #include "meta/DailyRewardsManager.h"
@@ -18,6 +20,7 @@
 #include "rewards/ChestsManager.h"
 #include "rewards/IAPStore.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -41,6 +44,8 @@ void AutoPlayer::Init(EconomyManager& economy, PlayerManager& player, Generators
     _dailyRewards = world().FindObjectOfType<DailyRewardsManager>();
     _timeSkip = world().FindObjectOfType<TimeSkipManager>();
     _stories = world().FindObjectOfType<StoryManager>();
+    _heroes = world().FindObjectOfType<HeroesManager>();
+    _teams = world().FindObjectOfType<HeroTeamManager>();
     if (_characters != nullptr) {
         for (const CharacterTypeData& character : _characters->Characters()) {
             if (character.Unlocked) {
@@ -79,6 +84,7 @@ void AutoPlayer::Act() {
     PlayQuests();
     OpenChests();
     CollectAchivements();
+    PlayHeroes();
     StartUpgrades();
     _generators->CollectAllGenerators();
     BuyGlobalUpgrades();
@@ -186,6 +192,42 @@ void AutoPlayer::CollectAchivements() {
             ++_achivementsCollected;
             const AchivementData& data = *_achivements->GetAchivement(id);
             Note("achievement " + data.Title + " step " + std::to_string(data.Level));
+        }
+    }
+}
+
+void AutoPlayer::PlayHeroes() {
+    if (_heroes == nullptr || _teams == nullptr) {
+        return;
+    }
+    while (_heroes->CanUnlockHero()) {
+        const HeroData* hero = _heroes->UnlockRandomHero();
+        ++_heroesUnlocked;
+        Note("hero won: " + hero->Name);
+    }
+    // Bolts have no other use, so every one goes into levels.
+    for (const int id : _heroes->HeroesForUpgrading()) {
+        while (_heroes->CanLevelUpHero(id)) {
+            _heroes->UpgradeHero(id);
+        }
+    }
+    HeroTeamData* team = _teams->GetTeamData(0);
+    if (team == nullptr) {
+        return;
+    }
+    for (const HeroData& hero : _heroes->GetHeroesData()) {
+        const auto& assigned = team->AssignedHeroes;
+        if (!hero.Unlocked || std::find(assigned.begin(), assigned.end(), hero.ID) != assigned.end()) {
+            continue;
+        }
+        for (std::size_t position = 0; position < assigned.size(); ++position) {
+            const int positionId = static_cast<int>(position);
+            if (assigned[position] == -1 && _teams->CanAssignHeroToPosition(hero.ID, 0, positionId)) {
+                _teams->AssignHeroToPosition(hero.ID, 0, positionId);
+                ++_teamPositionsFilled;
+                Note(hero.Name + " joins team 0");
+                break;
+            }
         }
     }
 }

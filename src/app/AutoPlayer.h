@@ -13,6 +13,8 @@ class ChestsManager;
 class DailyRewardsManager;
 class EconomyManager;
 class GeneratorsManager;
+class HeroTeamManager;
+class HeroesManager;
 class IAPStore;
 class PlayerManager;
 class QuestsManager;
@@ -24,7 +26,8 @@ class UpgradesManager;
 // attentive player would: confirms a level-up, collects the daily reward, finishes waiting stories answering
 // at random, buys the longest time skip its gems pay for, collects finished quests and sends idle units on
 // the shortest quest, spends the gems left on bringing quests home at once, opens chests and turns their
-// cards, collects achievements, starts constructions and tier upgrades, collects stores, buys affordable
+// cards, collects achievements, unlocks heroes for tickets, levels them for bolts and places them into free
+// positions of team 0 that they fit, starts constructions and tier upgrades, collects stores, buys affordable
 // global upgrades and the cheapest affordable generator level. It notes the game time of each milestone and
 // counts what it did.
 class AutoPlayer : public Component {
@@ -50,6 +53,8 @@ public:
     int DailyRewardsCollected() const { return _dailyRewardsCollected; }
     int TimeSkipsBought() const { return _timeSkipsBought; }
     int StoriesFinished() const { return _storiesFinished; }
+    int HeroesUnlocked() const { return _heroesUnlocked; }
+    int TeamPositionsFilled() const { return _teamPositionsFilled; }
 
 private:
     void Act();
@@ -59,6 +64,7 @@ private:
     void PlayQuests();
     void OpenChests();
     void CollectAchivements();
+    void PlayHeroes();
     void NoteUnlockedCharacters();
     void StartUpgrades();
     bool BuyCheapestLevel();
@@ -78,6 +84,8 @@ private:
     DailyRewardsManager* _dailyRewards = nullptr;
     TimeSkipManager* _timeSkip = nullptr;
     StoryManager* _stories = nullptr;
+    HeroesManager* _heroes = nullptr;
+    HeroTeamManager* _teams = nullptr;
     std::ostream* _log = nullptr;
     float _sinceLastAction = 0.0f;
     int _levelsBought = 0;
@@ -89,6 +97,8 @@ private:
     int _dailyRewardsCollected = 0;
     int _timeSkipsBought = 0;
     int _storiesFinished = 0;
+    int _heroesUnlocked = 0;
+    int _teamPositionsFilled = 0;
     std::set<int> _built;
     std::set<int> _unlockedCharacters;
     std::set<int> _fleet;

@@ -88,5 +88,7 @@ void HeadlessRunner::PrintCollections(std::ostream& out) {
             << autoPlayer->DailyRewardsCollected() << " daily rewards collected, "
             << autoPlayer->TimeSkipsBought() << " time skips bought\n";
         out << "autoplay: " << autoPlayer->StoriesFinished() << " stories finished\n";
+        out << "autoplay: " << autoPlayer->HeroesUnlocked() << " heroes unlocked, "
+            << autoPlayer->TeamPositionsFilled() << " team positions filled\n";
     }
 }

@@ -12,6 +12,8 @@
 #include "generators/PlayerManager.h"
 #include "generators/UpgradesManager.h"
 #include "heroes/CharactersManager.h"
+#include "heroes/HeroTeamManager.h"
+#include "heroes/HeroesManager.h"
 #include "heroes/QuestsManager.h"
 #include "meta/AchivementsManager.h"
 #include "meta/CollectiblesManager.h"
@@ -70,7 +72,10 @@ void StartupManager::CreateManagers() {
     achivementsManager = &CreateManager<AchivementsManager>("AchivementsManager");
     eventsListener = &CreateManager<EventsListener>("EventsListener");
     timeSkipManager = &CreateManager<TimeSkipManager>("TimeSkipManager");
-    // "HeroesManager", "AdventuresManager", "HeroTeamManager", "RewardsManager"
+    heroesManager = &CreateManager<HeroesManager>("HeroesManager");
+    // "AdventuresManager"
+    heroTeamManager = &CreateManager<HeroTeamManager>("HeroTeamManager");
+    // "RewardsManager"
 }
 
 void StartupManager::ChooseGame() {
@@ -120,5 +125,7 @@ void StartupManager::InitManagers() {
     achivementsManager->Init(data, *economyManager, *eventsListener, *playerManager);
     eventsListener->Init(*charactersManager, *economyManager, *chestManager, *collectiblesManager,
                          *dailyRewardsManager, *generatorsManager, *playerManager, *questsManager);
-    // HeroesManager, HeroTeamManager, RewardsManager, AdventuresManager
+    heroesManager->Init(_heroesDataProvider->HeroesData, *economyManager);
+    heroTeamManager->Init(*heroesManager, _heroesDataProvider->HeroTeamsData);
+    // RewardsManager, AdventuresManager
 }

@@ -13,6 +13,8 @@ class DataProvider;
 class EconomyManager;
 class EventsListener;
 class GeneratorsManager;
+class HeroTeamManager;
+class HeroesManager;
 class HeroesDataProvider;
 class IAPStore;
 class PersistencyManager;
@@ -68,5 +70,7 @@ private:
     AchivementsManager* achivementsManager = nullptr;
     EventsListener* eventsListener = nullptr;
     TimeSkipManager* timeSkipManager = nullptr;
+    HeroesManager* heroesManager = nullptr;
+    HeroTeamManager* heroTeamManager = nullptr;
     int _ticksAway = 0;
 };

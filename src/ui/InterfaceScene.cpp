@@ -15,6 +15,7 @@
 #include "ui/framework/UIDailyRewardsController.h"
 #include "ui/framework/UIEconomyController.h"
 #include "ui/framework/UIGeneratorsController.h"
+#include "ui/framework/UIHeroesController.h"
 #include "ui/framework/UIIAPStoreController.h"
 #include "ui/framework/UILoadingPanel.h"
 #include "ui/framework/UIManager.h"
@@ -90,6 +91,7 @@ void BuildInterfaceScene(World& world, const std::vector<InterfacePrefab>& prefa
     controllers.AddComponent<UIDailyRewardsController>();
     controllers.AddComponent<UITimeSkipController>();
     controllers.AddComponent<UIStoryController>();
+    controllers.AddComponent<UIHeroesController>();
     controllers.AddComponent<UICollectiblesController>();
     BuildSharedSounds(world);
 

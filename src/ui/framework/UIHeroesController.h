@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "heroes/HeroData.h"
+#include "heroes/HeroTeamData.h"
+
+#include <vector>
+
+class HeroTeamManager;
+class HeroesManager;
+
+// The interface's way to the heroes and teams: forwards to their managers unchanged and relays
+// hero unlocks to the panels.
+class UIHeroesController : public Component {
+public:
+    static UIHeroesController* Instance;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void UnlockHero(int id);
+    void AddLevels(int id, int amount);
+    HeroData* GetHeroData(int id) const;
+    std::vector<HeroData>& GetHeroesData() const;
+    void UpgradeHero(int id);
+    bool CanLevelUpHero(int id) const;
+    HeroData* UnlockRandomHero();
+    bool CanUnlockHero() const;
+    bool AreHeroesForUnlockLeft() const;
+    std::vector<HeroData*> GetHeroesForUnlockingData() const;
+
+    HeroTeamData* GetTeamData(int id) const;
+    void AssignHeroToPosition(int heroId, int teamId, int positionId);
+    bool CanAssignHeroToPosition(int heroId, int teamId, int positionId) const;
+    void RemoveHeroFromPosition(int teamId, int positionId);
+    int TeamLevel(int teamId) const;
+
+    void CallHeroUnlocked() { HeroUnlocked.Raise(); }
+
+    Event<> HeroUnlocked;
+
+private:
+    HeroesManager* _heroesManager = nullptr;
+    HeroTeamManager* _teamManager = nullptr;
+    Event<>::Token _unlockedToken = 0;
+};
