@@ -205,12 +205,22 @@ void AutoPlayer::PlayHeroes() {
         ++_heroesUnlocked;
         Note("hero won: " + hero->Name);
     }
-    // Bolts have no other use, so every one goes into levels.
+    // Bolts buy the global upgrades first; heroes get them once every shown upgrade is bought out.
+    for (int id = 0; id < _upgrades->UpgradesAmount(); ++id) {
+        if (_upgrades->CanShow(id) && !_upgrades->Completed(id)) {
+            PlaceHeroes();
+            return;
+        }
+    }
     for (const int id : _heroes->HeroesForUpgrading()) {
         while (_heroes->CanLevelUpHero(id)) {
             _heroes->UpgradeHero(id);
         }
     }
+    PlaceHeroes();
+}
+
+void AutoPlayer::PlaceHeroes() {
     HeroTeamData* team = _teams->GetTeamData(0);
     if (team == nullptr) {
         return;

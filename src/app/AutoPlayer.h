@@ -65,6 +65,7 @@ private:
     void OpenChests();
     void CollectAchivements();
     void PlayHeroes();
+    void PlaceHeroes();
     void NoteUnlockedCharacters();
     void StartUpgrades();
     bool BuyCheapestLevel();
