@@ -29,6 +29,20 @@ void InstallStorageAndRandom(const CommandLineOptions& options) {
     Services::SetStorage(std::make_unique<FileStorage>(
         options.SaveFolder.empty() ? FileStorage::DefaultFolder() : options.SaveFolder));
     Services::SetRandom(std::make_unique<SeededRandom>(options.Seed.value_or(std::random_device{}())));
+    ReadSettings();
+}
+
+void ReadSettings() {
+    constexpr std::size_t MaxSettingsBytes = 64 * 1024;
+    const auto content = Services::Storage().Read(GameSettings::FileName, MaxSettingsBytes);
+    if (!content.has_value()) {
+        return;
+    }
+    std::vector<std::string> errors;
+    Services::Settings().ReadFile(*content, errors);
+    for (const std::string& error : errors) {
+        Services::Logger().Warning("settings: " + error);
+    }
 }
 
 GameOptions SessionOptions(const CommandLineOptions& options, bool withInterface) {

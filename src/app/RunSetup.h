@@ -14,8 +14,11 @@ namespace RunSetup {
 
 // The device's offset from UTC now, so simulated local dates fall where real ones would.
 int LocalUtcOffsetSeconds();
-// The save folder and the random seed of the command line (the clock is the mode's own).
+// The save folder and the random seed of the command line (the clock is the mode's own), then
+// the settings file of that folder.
 void InstallStorageAndRandom(const CommandLineOptions& options);
+// Reads the installed folder's settings file over the current settings, when there is one.
+void ReadSettings();
 GameOptions SessionOptions(const CommandLineOptions& options, bool withInterface);
 // Starts the session; on bad content prints every error and returns false.
 bool StartSession(GameSession& session);

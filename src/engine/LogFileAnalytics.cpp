@@ -5,9 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace {
-
-std::string Quoted(const std::string& text) {
+std::string LogFileAnalytics::Quoted(const std::string& text) {
     std::string out = "\"";
     for (const char c : text) {
         switch (c) {
@@ -38,6 +36,8 @@ std::string Quoted(const std::string& text) {
     }
     return out + "\"";
 }
+
+namespace {
 
 std::string Number(double value) {
     // JSON has no NaN or infinity; such an amount is a fault upstream, logged as null.

@@ -16,7 +16,9 @@ public:
                    const std::string& itemId) override;
     void AchievementUnlocked(const std::string& achievementId) override;
 
-private:
-    // `values` is the inside of the values object, already written as JSON.
+    // One line of the log; `values` is the inside of the values object, already written as JSON.
+    // The social SDK's stand-in writes its app events through it too.
     static void WriteLine(const std::string& event, const std::string& values);
+    // `text` as a JSON string.
+    static std::string Quoted(const std::string& text);
 };

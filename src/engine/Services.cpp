@@ -4,6 +4,10 @@
 #include "engine/LogFileAnalytics.h"
 #include "engine/SeededRandom.h"
 #include "engine/SystemClock.h"
+#include "engine/platform/DesktopPlatform.h"
+#include "engine/platform/LogFileSocialEvents.h"
+#include "engine/platform/ScriptedPurchasing.h"
+#include "engine/platform/ScriptedRewardedVideo.h"
 
 #include <random>
 
@@ -15,7 +19,20 @@ struct Installed {
     std::unique_ptr<IRandom> random;
     std::unique_ptr<Log> log;
     std::unique_ptr<IAnalytics> analytics;
+    std::unique_ptr<IRewardedVideo> video;
+    std::unique_ptr<IPurchasing> purchasing;
+    std::unique_ptr<ISocialEvents> social;
+    std::unique_ptr<IPlatform> platform;
+    GameSettings settings;
+    PlatformReports reports;
 };
+
+template <class Default, class Interface> Interface& OrDefault(std::unique_ptr<Interface>& slot) {
+    if (!slot) {
+        slot = std::make_unique<Default>();
+    }
+    return *slot;
+}
 
 Installed& Current() {
     static Installed installed;
@@ -64,6 +81,25 @@ IAnalytics& Services::Analytics() {
     return *current.analytics;
 }
 
+IRewardedVideo& Services::Video() {
+    return OrDefault<ScriptedRewardedVideo>(Current().video);
+}
+IPurchasing& Services::Purchasing() {
+    return OrDefault<ScriptedPurchasing>(Current().purchasing);
+}
+ISocialEvents& Services::Social() {
+    return OrDefault<LogFileSocialEvents>(Current().social);
+}
+IPlatform& Services::Platform() {
+    return OrDefault<DesktopPlatform>(Current().platform);
+}
+GameSettings& Services::Settings() {
+    return Current().settings;
+}
+PlatformReports& Services::Reports() {
+    return Current().reports;
+}
+
 void Services::SetClock(std::unique_ptr<IClock> clock) {
     Current().clock = std::move(clock);
 }
@@ -78,6 +114,19 @@ void Services::SetAnalytics(std::unique_ptr<IAnalytics> analytics) {
     Current().analytics = std::move(analytics);
 }
 
+void Services::SetVideo(std::unique_ptr<IRewardedVideo> video) {
+    Current().video = std::move(video);
+}
+void Services::SetPurchasing(std::unique_ptr<IPurchasing> purchasing) {
+    Current().purchasing = std::move(purchasing);
+}
+void Services::SetSocial(std::unique_ptr<ISocialEvents> social) {
+    Current().social = std::move(social);
+}
+void Services::SetPlatform(std::unique_ptr<IPlatform> platform) {
+    Current().platform = std::move(platform);
+}
+
 void Services::Reset() {
     auto& current = Current();
     current.clock.reset();
@@ -85,4 +134,11 @@ void Services::Reset() {
     current.random.reset();
     current.log.reset();
     current.analytics.reset();
+    // Reports may point into the services below; they go first.
+    current.reports.Clear();
+    current.video.reset();
+    current.purchasing.reset();
+    current.social.reset();
+    current.platform.reset();
+    current.settings = GameSettings{};
 }

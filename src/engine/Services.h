@@ -5,12 +5,19 @@
 #include "engine/IRandom.h"
 #include "engine/IStorage.h"
 #include "engine/Log.h"
+#include "engine/platform/GameSettings.h"
+#include "engine/platform/IPlatform.h"
+#include "engine/platform/IPurchasing.h"
+#include "engine/platform/IRewardedVideo.h"
+#include "engine/platform/ISocialEvents.h"
+#include "engine/platform/PlatformReports.h"
 
 #include <memory>
 
 // The few process-wide services the game takes for granted: the clock, the data folder, the
-// random source, the debug log and the analytics service. Installed once at start-up; tests install fakes and
-// call Reset afterwards.
+// random source, the debug log, the settings and the platform services (analytics, rewarded
+// video, purchases, the social SDK, opening addresses) with the queue their reports wait in.
+// Installed once at start-up; tests install fakes and call Reset afterwards.
 class Services {
 public:
     static IClock& Clock();
@@ -19,12 +26,25 @@ public:
     static Log& Logger();
     // The log-file stand-in unless another service was installed.
     static IAnalytics& Analytics();
+    // The scripted stand-ins of headless runs unless others were installed.
+    static IRewardedVideo& Video();
+    static IPurchasing& Purchasing();
+    // The log-file stand-in unless another was installed.
+    static ISocialEvents& Social();
+    static IPlatform& Platform();
+    static GameSettings& Settings();
+    // Delivered by the frame loop before each frame.
+    static PlatformReports& Reports();
 
     static void SetClock(std::unique_ptr<IClock> clock);
     static void SetStorage(std::unique_ptr<IStorage> storage);
     static void SetRandom(std::unique_ptr<IRandom> random);
     static void SetAnalytics(std::unique_ptr<IAnalytics> analytics);
-    // Back to the real clock, the default data folder, a random seed, a fresh log and the
-    // log-file analytics.
+    static void SetVideo(std::unique_ptr<IRewardedVideo> video);
+    static void SetPurchasing(std::unique_ptr<IPurchasing> purchasing);
+    static void SetSocial(std::unique_ptr<ISocialEvents> social);
+    static void SetPlatform(std::unique_ptr<IPlatform> platform);
+    // Back to the real clock, the default data folder, a random seed, a fresh log, the default
+    // settings, the stand-in services and an empty report queue.
     static void Reset();
 };

@@ -119,6 +119,8 @@ const std::vector<Component*>& World::ActiveComponents() {
 }
 
 void World::Step(float deltaTime) {
+    // Platform reports arrive between frames, never inside the call that asked.
+    Services::Reports().Deliver();
     FlushSceneLoads();
     _inFrame = true;
     // A copy: components added or removed during this frame change the cached list.

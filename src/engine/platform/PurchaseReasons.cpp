@@ -1,0 +1,35 @@
+#include "engine/platform/IPurchasing.h"
+
+const char* ToString(InitializationFailureReason reason) {
+    switch (reason) {
+    case InitializationFailureReason::PurchasingUnavailable:
+        return "PurchasingUnavailable";
+    case InitializationFailureReason::NoProductsAvailable:
+        return "NoProductsAvailable";
+    case InitializationFailureReason::AppNotKnown:
+        return "AppNotKnown";
+    }
+    return "Unknown";
+}
+
+const char* ToString(PurchaseFailureReason reason) {
+    switch (reason) {
+    case PurchaseFailureReason::PurchasingUnavailable:
+        return "PurchasingUnavailable";
+    case PurchaseFailureReason::ExistingPurchasePending:
+        return "ExistingPurchasePending";
+    case PurchaseFailureReason::ProductUnavailable:
+        return "ProductUnavailable";
+    case PurchaseFailureReason::SignatureInvalid:
+        return "SignatureInvalid";
+    case PurchaseFailureReason::UserCancelled:
+        return "UserCancelled";
+    case PurchaseFailureReason::PaymentDeclined:
+        return "PaymentDeclined";
+    case PurchaseFailureReason::DuplicateTransaction:
+        return "DuplicateTransaction";
+    case PurchaseFailureReason::Unknown:
+        return "Unknown";
+    }
+    return "Unknown";
+}
