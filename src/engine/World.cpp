@@ -62,6 +62,16 @@ void World::CollectDestroyed() {
     _hasDestroyed = false;
 }
 
+std::vector<std::string> World::RootObjectNames() const {
+    std::vector<std::string> names;
+    for (const auto& object : _objects) {
+        if (!object->_destroyed && object->Parent() == nullptr) {
+            names.push_back(object->Name());
+        }
+    }
+    return names;
+}
+
 GameObject* World::Find(std::string_view name) const {
     for (const auto& object : _objects) {
         if (!object->_destroyed && object->_name == name) {

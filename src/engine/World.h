@@ -29,6 +29,8 @@ public:
     void Destroy(GameObject& object);
     // The first live object with that name, in creation order, or nullptr.
     GameObject* Find(std::string_view name) const;
+    // The names of the live objects at the root, in creation order.
+    std::vector<std::string> RootObjectNames() const;
     // The first component of type T on an active object, in creation order, or nullptr.
     template <class T> T* FindObjectOfType() const {
         for (const auto& object : _objects) {
