@@ -8,6 +8,7 @@
 #include "generators/GeneratorsManager.h"
 #include "generators/PlayerManager.h"
 #include "generators/UpgradesManager.h"
+#include "heroes/AdventuresManager.h"
 #include "heroes/CharactersManager.h"
 #include "heroes/HeroTeamManager.h"
 #include "heroes/HeroesManager.h"
@@ -19,6 +20,7 @@
 #include "meta/TimeSkipManager.h"
 #include "rewards/ChestsManager.h"
 #include "rewards/IAPStore.h"
+#include "rewards/RewardsManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -27,6 +29,9 @@ namespace {
 constexpr float SecondsBetweenActions = 0.5f;
 // A player taps buy a few times per visit, not hundreds.
 constexpr int MaxLevelsPerAction = 5;
+// The adventure rewards view deals resource and hero cards, two at a time, granted at once.
+const std::vector<int> AdventureRewardKinds = {0, 0, 1, 1};
+constexpr int AdventureCardsPerPair = 2;
 } // namespace
 
 void AutoPlayer::Init(EconomyManager& economy, PlayerManager& player, GeneratorsManager& generators,
@@ -46,6 +51,8 @@ void AutoPlayer::Init(EconomyManager& economy, PlayerManager& player, Generators
     _stories = world().FindObjectOfType<StoryManager>();
     _heroes = world().FindObjectOfType<HeroesManager>();
     _teams = world().FindObjectOfType<HeroTeamManager>();
+    _adventures = world().FindObjectOfType<AdventuresManager>();
+    _rewards = world().FindObjectOfType<RewardsManager>();
     if (_characters != nullptr) {
         for (const CharacterTypeData& character : _characters->Characters()) {
             if (character.Unlocked) {
@@ -85,6 +92,7 @@ void AutoPlayer::Act() {
     OpenChests();
     CollectAchivements();
     PlayHeroes();
+    PlayAdventures();
     StartUpgrades();
     _generators->CollectAllGenerators();
     BuyGlobalUpgrades();
@@ -239,6 +247,37 @@ void AutoPlayer::PlaceHeroes() {
                 break;
             }
         }
+    }
+}
+
+void AutoPlayer::PlayAdventures() {
+    if (_adventures == nullptr || _rewards == nullptr || _teams == nullptr) {
+        return;
+    }
+    // As the adventure view does when it is shown on a complete adventure; a win moves the rung.
+    if (_adventures->AdventureRunning() && _adventures->CurrentAdventureFinished()) {
+        const int rung = _adventures->CurrentAdventureID();
+        _adventures->FinishCurrentAdventure();
+        const bool won = _adventures->CurrentAdventureID() != rung;
+        ++(won ? _adventuresWon : _adventuresLost);
+        Note("adventure " + std::to_string(rung) + (won ? " won" : " lost"));
+        TakeRewardCards();
+        if (won) {
+            TakeRewardCards();
+        }
+    }
+    const HeroTeamData* team = _teams->GetTeamData(0);
+    if (_adventures->AdventureRunning() || _adventures->CurrentAdventure() == nullptr || team == nullptr ||
+        std::all_of(team->AssignedHeroes.begin(), team->AssignedHeroes.end(),
+                    [](int id) { return id == -1; })) {
+        return;
+    }
+    _adventures->StartNextAdventure(0);
+}
+
+void AutoPlayer::TakeRewardCards() {
+    for (const auto& card : _rewards->RollForCards(AdventureCardsPerPair, true, AdventureRewardKinds)) {
+        _rewardCardsTaken += card ? 1 : 0;
     }
 }
 

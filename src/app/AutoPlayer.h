@@ -8,6 +8,7 @@
 #include <vector>
 
 class AchivementsManager;
+class AdventuresManager;
 class CharactersManager;
 class ChestsManager;
 class DailyRewardsManager;
@@ -18,6 +19,7 @@ class HeroesManager;
 class IAPStore;
 class PlayerManager;
 class QuestsManager;
+class RewardsManager;
 class StoryManager;
 class TimeSkipManager;
 class UpgradesManager;
@@ -27,9 +29,10 @@ class UpgradesManager;
 // at random, buys the longest time skip its gems pay for, collects finished quests and sends idle units on
 // the shortest quest, spends the gems left on bringing quests home at once, opens chests and turns their
 // cards, collects achievements, unlocks heroes for tickets, levels them for bolts and places them into free
-// positions of team 0 that they fit, starts constructions and tier upgrades, collects stores, buys affordable
-// global upgrades and the cheapest affordable generator level. It notes the game time of each milestone and
-// counts what it did.
+// positions of team 0 that they fit, sends team 0 on the next adventure and, once it is complete, finishes it
+// and takes its reward cards as the rewards view hands them out, starts constructions and tier upgrades,
+// collects stores, buys affordable global upgrades and the cheapest affordable generator level. It notes the
+// game time of each milestone and counts what it did.
 class AutoPlayer : public Component {
 public:
     struct Milestone {
@@ -55,6 +58,9 @@ public:
     int StoriesFinished() const { return _storiesFinished; }
     int HeroesUnlocked() const { return _heroesUnlocked; }
     int TeamPositionsFilled() const { return _teamPositionsFilled; }
+    int AdventuresWon() const { return _adventuresWon; }
+    int AdventuresLost() const { return _adventuresLost; }
+    int RewardCardsTaken() const { return _rewardCardsTaken; }
 
 private:
     void Act();
@@ -66,6 +72,8 @@ private:
     void CollectAchivements();
     void PlayHeroes();
     void PlaceHeroes();
+    void PlayAdventures();
+    void TakeRewardCards();
     void NoteUnlockedCharacters();
     void StartUpgrades();
     bool BuyCheapestLevel();
@@ -87,6 +95,8 @@ private:
     StoryManager* _stories = nullptr;
     HeroesManager* _heroes = nullptr;
     HeroTeamManager* _teams = nullptr;
+    AdventuresManager* _adventures = nullptr;
+    RewardsManager* _rewards = nullptr;
     std::ostream* _log = nullptr;
     float _sinceLastAction = 0.0f;
     int _levelsBought = 0;
@@ -100,6 +110,9 @@ private:
     int _storiesFinished = 0;
     int _heroesUnlocked = 0;
     int _teamPositionsFilled = 0;
+    int _adventuresWon = 0;
+    int _adventuresLost = 0;
+    int _rewardCardsTaken = 0;
     std::set<int> _built;
     std::set<int> _unlockedCharacters;
     std::set<int> _fleet;

@@ -90,5 +90,8 @@ void HeadlessRunner::PrintCollections(std::ostream& out) {
         out << "autoplay: " << autoPlayer->StoriesFinished() << " stories finished\n";
         out << "autoplay: " << autoPlayer->HeroesUnlocked() << " heroes unlocked, "
             << autoPlayer->TeamPositionsFilled() << " team positions filled\n";
+        out << "autoplay: " << autoPlayer->AdventuresWon() << " adventures won, "
+            << autoPlayer->AdventuresLost() << " adventures lost, " << autoPlayer->RewardCardsTaken()
+            << " reward cards taken\n";
     }
 }

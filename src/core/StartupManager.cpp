@@ -11,6 +11,7 @@
 #include "generators/GeneratorsManager.h"
 #include "generators/PlayerManager.h"
 #include "generators/UpgradesManager.h"
+#include "heroes/AdventuresManager.h"
 #include "heroes/CharactersManager.h"
 #include "heroes/HeroTeamManager.h"
 #include "heroes/HeroesManager.h"
@@ -25,6 +26,7 @@
 #include "persistence/PersistencyManager.h"
 #include "rewards/ChestsManager.h"
 #include "rewards/IAPStore.h"
+#include "rewards/RewardsManager.h"
 
 template <class T> T& StartupManager::CreateManager(const char* objectName) {
     return world().CreateGameObject(objectName).AddComponent<T>();
@@ -42,7 +44,7 @@ void StartupManager::Awake() {
     persistencyManager->Init(*_dataProvider, *_storiesDataProvider, *_heroesDataProvider);
     _dataProvider->GameData.NewGame = !persistencyManager->SaveExists();
     tickManager->Init(*_dataProvider, *persistencyManager, *generatorsManager, *questsManager,
-                      *upgradesManager);
+                      *upgradesManager, *adventuresManager);
     ChooseGame();
     InitManagers();
     world().LoadSceneAdditive(UIScene);
@@ -73,9 +75,9 @@ void StartupManager::CreateManagers() {
     eventsListener = &CreateManager<EventsListener>("EventsListener");
     timeSkipManager = &CreateManager<TimeSkipManager>("TimeSkipManager");
     heroesManager = &CreateManager<HeroesManager>("HeroesManager");
-    // "AdventuresManager"
+    adventuresManager = &CreateManager<AdventuresManager>("AdventuresManager");
     heroTeamManager = &CreateManager<HeroTeamManager>("HeroTeamManager");
-    // "RewardsManager"
+    rewardsManager = &CreateManager<RewardsManager>("RewardsManager");
 }
 
 void StartupManager::ChooseGame() {
@@ -127,5 +129,8 @@ void StartupManager::InitManagers() {
                          *dailyRewardsManager, *generatorsManager, *playerManager, *questsManager);
     heroesManager->Init(_heroesDataProvider->HeroesData, *economyManager);
     heroTeamManager->Init(*heroesManager, _heroesDataProvider->HeroTeamsData);
-    // RewardsManager, AdventuresManager
+    rewardsManager->Init(data.RewardsData, *generatorsManager, *economyManager, *charactersManager,
+                         *heroesManager);
+    adventuresManager->Init(_heroesDataProvider->AdventuresData, _heroesDataProvider->MainHeroData,
+                            *tickManager, *heroTeamManager, *economyManager, _ticksAway);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 class AchivementsManager;
+class AdventuresManager;
 class CharactersManager;
 class ChestsManager;
 class CollectiblesManager;
@@ -21,6 +22,7 @@ class PersistencyManager;
 class PlayerManager;
 class PremiumCurrencyManager;
 class QuestsManager;
+class RewardsManager;
 class StoriesDataProvider;
 class StoryManager;
 class TickManager;
@@ -71,6 +73,8 @@ private:
     EventsListener* eventsListener = nullptr;
     TimeSkipManager* timeSkipManager = nullptr;
     HeroesManager* heroesManager = nullptr;
+    AdventuresManager* adventuresManager = nullptr;
     HeroTeamManager* heroTeamManager = nullptr;
+    RewardsManager* rewardsManager = nullptr;
     int _ticksAway = 0;
 };

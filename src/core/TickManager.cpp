@@ -4,6 +4,7 @@
 #include "engine/Services.h"
 #include "generators/GeneratorsManager.h"
 #include "generators/UpgradesManager.h"
+#include "heroes/AdventuresManager.h"
 #include "heroes/QuestsManager.h"
 #include "persistence/PersistencyManager.h"
 #include "persistence/TimeAwayCalcualtor.h"
@@ -14,13 +15,14 @@ constexpr int MaxTicksAway = 2'160'000;
 
 void TickManager::Init(DataProvider& dataProvider, PersistencyManager& persistencyManager,
                        GeneratorsManager& generatorsManager, QuestsManager& questsManager,
-                       UpgradesManager& upgradesManager) {
+                       UpgradesManager& upgradesManager, AdventuresManager& adventuresManager) {
     Instance = this;
     _dataProvider = &dataProvider;
     _persistencyManager = &persistencyManager;
     _generatorsManager = &generatorsManager;
     _questsManager = &questsManager;
     _upgradesManager = &upgradesManager;
+    _adventuresManager = &adventuresManager;
     lastSaveTime = Services::Clock().Now();
     TickTime = dataProvider.GameData.TickTimer;
     _initialised = true;
@@ -80,8 +82,9 @@ void TickManager::ApplicationRegainedFocus() {
         return;
     }
     const int granted = ticks >= static_cast<float>(MaxTicksAway) ? MaxTicksAway : static_cast<int>(ticks);
-    // Quests (and the adventure, once it exists) get the whole time away; generators are capped.
+    // Quests and the adventure get the whole time away; generators are capped.
     _questsManager->AddTicksToAllQuests(granted);
+    _adventuresManager->AddTicksToCurrentAdventure(granted);
     lastSaveTime = Services::Clock().Now();
     const float modifier = _upgradesManager->ModifierForType(UpgradeType::OfflineTime);
     const float cap = 7200.0f / TickTime + (modifier * 60.0f) / TickTime;

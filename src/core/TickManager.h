@@ -4,6 +4,7 @@
 #include "engine/DateTime.h"
 #include "engine/Event.h"
 
+class AdventuresManager;
 class DataProvider;
 class GeneratorsManager;
 class PersistencyManager;
@@ -23,10 +24,9 @@ public:
     // Length of one tick in seconds, copied from the catalogue by Init.
     static inline float TickTime = 0.25f;
 
-    // The adventures manager joins these collaborators when adventures exist.
     void Init(DataProvider& dataProvider, PersistencyManager& persistencyManager,
               GeneratorsManager& generatorsManager, QuestsManager& questsManager,
-              UpgradesManager& upgradesManager);
+              UpgradesManager& upgradesManager, AdventuresManager& adventuresManager);
 
     void Update(float deltaTime) override;
     void OnApplicationFocus(bool hasFocus) override;
@@ -51,4 +51,5 @@ private:
     GeneratorsManager* _generatorsManager = nullptr;
     QuestsManager* _questsManager = nullptr;
     UpgradesManager* _upgradesManager = nullptr;
+    AdventuresManager* _adventuresManager = nullptr;
 };

@@ -7,20 +7,8 @@
 #include "generators/PlayerManager.h"
 #include "heroes/CharactersManager.h"
 #include "rewards/AnalyticsWrapper.h"
+#include "rewards/CardDraw.h"
 #include "rewards/IAPStore.h"
-
-namespace {
-
-// A whole number from low to high, both included.
-int DrawInclusive(int low, int high) {
-    return Services::Random().Range(low, high + 1);
-}
-
-int DrawFrom(const std::vector<int>& ids) {
-    return ids[static_cast<std::size_t>(DrawInclusive(0, static_cast<int>(ids.size()) - 1))];
-}
-
-} // namespace
 
 void ChestsManager::Init(IAPStore& iAPStore, GeneratorsManager& generatorsManager,
                          EconomyManager& economyManager, PlayerManager& playerManager, ChestData& chestData,
@@ -65,17 +53,8 @@ void ChestsManager::DealCards() {
 }
 
 CardRewardType ChestsManager::RollCardType() const {
-    // MaxRoll itself is never drawn.
-    const int roll = DrawInclusive(1, _chestData->MaxRoll() - 1);
-    int sum = 0;
-    const auto table = _chestData->RollTable();
-    for (std::size_t kind = 0; kind < table.size(); ++kind) {
-        sum += table[kind];
-        if (sum >= roll) {
-            return static_cast<CardRewardType>(kind);
-        }
-    }
-    return CardRewardType::Resource;
+    const int kind = CardDraw::Kind(_chestData->RollTable());
+    return kind < 0 ? CardRewardType::Resource : static_cast<CardRewardType>(kind);
 }
 
 int ChestsManager::RollUpgradedItem(CardRewardType type) const {
@@ -83,9 +62,9 @@ int ChestsManager::RollUpgradedItem(CardRewardType type) const {
     case CardRewardType::Resource:
         return _economyManager->RandomResourceIdForReward();
     case CardRewardType::CharacterUpgrade:
-        return DrawFrom(_charactersManager->CharactersForUnlocking());
+        return CardDraw::From(_charactersManager->CharactersForUnlocking());
     case CardRewardType::GeneratorUpgrade:
-        return DrawFrom(_generatorsManager->UnlockedGenerators());
+        return CardDraw::From(_generatorsManager->UnlockedGenerators());
     default:
         return 0;
     }
@@ -99,13 +78,13 @@ double ChestsManager::GetRewardAmount(CardRewardType type, int index) const {
             return perSecond * 400.0 * static_cast<double>(_playerManager->GetLevel() + 1) + 1000.0;
         }
         if (index == Gems) {
-            return DrawInclusive(12, 15);
+            return CardDraw::Inclusive(12, 15);
         }
-        return DrawInclusive(2, 3);
+        return CardDraw::Inclusive(2, 3);
     case CardRewardType::CharacterUpgrade:
-        return DrawInclusive(2, 3);
+        return CardDraw::Inclusive(2, 3);
     case CardRewardType::GeneratorUpgrade:
-        return DrawInclusive(3, 5);
+        return CardDraw::Inclusive(3, 5);
     default:
         return 1.0;
     }

@@ -24,6 +24,7 @@
 #include "ui/framework/UIPremiumCurrencyController.h"
 #include "ui/framework/UIQuestsController.h"
 #include "ui/framework/UIRefreshManager.h"
+#include "ui/framework/UIRewardsController.h"
 #include "ui/framework/UIStoryController.h"
 #include "ui/framework/UIStyle.h"
 #include "ui/framework/UITimeSkipController.h"
@@ -93,6 +94,7 @@ void BuildInterfaceScene(World& world, const std::vector<InterfacePrefab>& prefa
     controllers.AddComponent<UIStoryController>();
     controllers.AddComponent<UIHeroesController>();
     controllers.AddComponent<UICollectiblesController>();
+    controllers.AddComponent<UIRewardsController>();
     BuildSharedSounds(world);
 
     GameObject& canvas = world.CreateGameObject(Canvas::ObjectName);

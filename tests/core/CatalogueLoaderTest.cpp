@@ -331,6 +331,25 @@ const BrokenCase BrokenCases[] = {
          SetField(c, "daily_rewards.json", "DailyRewardsData", 2, "Index", 987654);
      },
      {"daily_rewards.json: DailyRewardsData[2]: Index: no record of GeneratorsData has the id 987654"}},
+    {"AdventureIdsWithAGap",
+     [](auto& c) { SetField(c, "heroes.json", "AdventuresData", 2, "ID", 5); },
+     {"heroes.json: AdventuresData[2] (ID 5): ID: must be 3 (ids run 1, 2, 3... in order), is 5"}},
+    {"AdventureWithoutDuration",
+     [](auto& c) { SetField(c, "heroes.json", "AdventuresData", 0, "AdventureCompletionTime", 0); },
+     {"heroes.json: AdventuresData[0] (ID 1): AdventureCompletionTime: must be at least 1, is 0"}},
+    {"RewardRangeHighestFirst",
+     [](auto& c) {
+         SetField(c, "rewards.json", "RewardsData", -1, "HeroAmount", Json::array({3, 1}));
+     },
+     {"rewards.json: RewardsData: HeroAmount[1]: must be at least 3, is 1"}},
+    {"RewardRangeOfOne",
+     [](auto& c) { SetField(c, "rewards.json", "RewardsData", -1, "GemsAmount", Json::array({3})); },
+     {"rewards.json: RewardsData: GemsAmount: must have exactly 2 entries, has 1"}},
+    {"ThreeRewardChances",
+     [](auto& c) {
+         SetField(c, "rewards.json", "RewardsData", -1, "ChanceForReward", Json::array({1, 1, 1}));
+     },
+     {"rewards.json: RewardsData: ChanceForReward: must have at least 4 entries, has 3"}},
     {"ChestChancesTooSmall",
      [](auto& c) {
          c.Edit("rewards.json", [](Json& j) {

@@ -1,6 +1,8 @@
 #include "support/GameFixture.h"
 
 #include "engine/GameObject.h"
+#include "heroes/AdventuresManager.h"
+#include "rewards/RewardsManager.h"
 
 namespace {
 
@@ -13,6 +15,7 @@ protected:
     void PlayAndQuit() {
         StartGame();
         Data().GeneratorsData[0].CurrentLevel = 7;
+        Manager<AdventuresManager>().StartNextAdventure(0);
         session->world().SetApplicationFocus(false);
         session.reset();
     }
@@ -32,6 +35,12 @@ TEST_F(StartupTest, NoSaveFileStartsANewGameWithNothingAway) {
                              "PlayerManager", "UpgradesManager"}) {
         EXPECT_NE(session->world().Find(name), nullptr) << name;
     }
+    // Initialised last, the rewards before the adventures.
+    EXPECT_NE(session->world().Find("AdventuresManager"), nullptr);
+    EXPECT_NE(session->world().Find("RewardsManager"), nullptr);
+    EXPECT_EQ(Manager<AdventuresManager>().CurrentAdventureID(), 1);
+    ASSERT_NE(Manager<AdventuresManager>().CurrentAdventure(), nullptr);
+    EXPECT_EQ(Manager<RewardsManager>().RollForCards(1, false, {0, 0, 1}).size(), 1u);
     EXPECT_EQ(session->world().Find("Generator 0")->Parent(), session->world().Find("GeneratorsManager"));
     EXPECT_EQ(session->world().LoadedScenes(),
               (std::vector<std::string>{GameSession::StartScene, GameSession::InterfaceScene,
@@ -56,6 +65,8 @@ TEST_P(TimeAwayAtStart, BecomesTicksForEveryManager) {
     EXPECT_FALSE(Data().GameData.NewGame);
     EXPECT_EQ(Startup().TicksAway(), c.expectedTicks);
     EXPECT_EQ(Data().GeneratorsData[0].CurrentLevel, 7) << "the save was loaded";
+    EXPECT_EQ(Manager<AdventuresManager>().CurrentAdventure()->CurrentAdventureTime, c.expectedTicks)
+        << "the adventure gets the same ticks away";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TimeAwayAtStart,

@@ -1,6 +1,7 @@
 #include "ui/framework/UIHeroesController.h"
 
 #include "engine/World.h"
+#include "heroes/AdventuresManager.h"
 #include "heroes/HeroTeamManager.h"
 #include "heroes/HeroesManager.h"
 
@@ -9,11 +10,15 @@ UIHeroesController* UIHeroesController::Instance = nullptr;
 void UIHeroesController::Awake() {
     _heroesManager = world().FindObjectOfType<HeroesManager>();
     _teamManager = world().FindObjectOfType<HeroTeamManager>();
+    _adventuresManager = world().FindObjectOfType<AdventuresManager>();
+    _finishedToken = _adventuresManager->OnAdventureFinished.Subscribe(
+        [this](bool success) { CallAdventureFinished(success); });
     _unlockedToken = _heroesManager->OnHeroUnlocked.Subscribe([this] { CallHeroUnlocked(); });
     Instance = this;
 }
 
 void UIHeroesController::OnDestroy() {
+    _adventuresManager->OnAdventureFinished.Unsubscribe(_finishedToken);
     _heroesManager->OnHeroUnlocked.Unsubscribe(_unlockedToken);
     if (Instance == this) {
         Instance = nullptr;
@@ -64,4 +69,40 @@ void UIHeroesController::RemoveHeroFromPosition(int teamId, int positionId) {
 }
 int UIHeroesController::TeamLevel(int teamId) const {
     return _teamManager->TeamLevel(teamId);
+}
+AdventureData* UIHeroesController::GetAdventureData(int id) const {
+    return _adventuresManager->GetAdventure(id);
+}
+void UIHeroesController::StartAdventure(int adventureId, int teamId) {
+    _adventuresManager->StartAdventure(adventureId, teamId);
+}
+void UIHeroesController::StartNextAdventure(int teamId) {
+    _adventuresManager->StartNextAdventure(teamId);
+}
+void UIHeroesController::SkipAdventure() {
+    _adventuresManager->SkipAdventure();
+}
+void UIHeroesController::FinishCurrentAdventure() {
+    _adventuresManager->FinishCurrentAdventure();
+}
+int UIHeroesController::CurrentAdventureID() const {
+    return _adventuresManager->CurrentAdventureID();
+}
+AdventureData* UIHeroesController::CurrentAdventure() const {
+    return _adventuresManager->CurrentAdventure();
+}
+bool UIHeroesController::AdventureRunning() const {
+    return _adventuresManager->AdventureRunning();
+}
+bool UIHeroesController::CanSkipAdventure() const {
+    return _adventuresManager->CanSkipAdventure();
+}
+int UIHeroesController::CostToSkipAdventure() const {
+    return _adventuresManager->CostToSkipAdventure();
+}
+bool UIHeroesController::VideoTimeSkipUsed() const {
+    return _adventuresManager->VideoTimeSkipUsed();
+}
+bool UIHeroesController::CurrentAdventureFinished() const {
+    return _adventuresManager->CurrentAdventureFinished();
 }

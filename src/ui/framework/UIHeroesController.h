@@ -2,16 +2,18 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "heroes/AdventureData.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroTeamData.h"
 
 #include <vector>
 
+class AdventuresManager;
 class HeroTeamManager;
 class HeroesManager;
 
-// The interface's way to the heroes and teams: forwards to their managers unchanged and relays
-// hero unlocks to the panels.
+// The interface's way to the heroes, teams and adventures: forwards to their managers unchanged
+// and relays hero unlocks and finished adventures to the panels.
 class UIHeroesController : public Component {
 public:
     static UIHeroesController* Instance;
@@ -36,12 +38,29 @@ public:
     void RemoveHeroFromPosition(int teamId, int positionId);
     int TeamLevel(int teamId) const;
 
+    AdventureData* GetAdventureData(int id) const;
+    void StartAdventure(int adventureId, int teamId);
+    void StartNextAdventure(int teamId);
+    void SkipAdventure();
+    void FinishCurrentAdventure();
+    int CurrentAdventureID() const;
+    AdventureData* CurrentAdventure() const;
+    bool AdventureRunning() const;
+    bool CanSkipAdventure() const;
+    int CostToSkipAdventure() const;
+    bool VideoTimeSkipUsed() const;
+    bool CurrentAdventureFinished() const;
+
+    void CallAdventureFinished(bool success) { AdventureFinished.Raise(success); }
     void CallHeroUnlocked() { HeroUnlocked.Raise(); }
 
+    Event<bool> AdventureFinished;
     Event<> HeroUnlocked;
 
 private:
     HeroesManager* _heroesManager = nullptr;
     HeroTeamManager* _teamManager = nullptr;
+    AdventuresManager* _adventuresManager = nullptr;
     Event<>::Token _unlockedToken = 0;
+    Event<bool>::Token _finishedToken = 0;
 };
