@@ -13,6 +13,7 @@
 #include "heroes/HeroesManager.h"
 #include "heroes/QuestsManager.h"
 #include "meta/AchivementsManager.h"
+#include "meta/CollectiblesManager.h"
 #include "meta/DailyRewardsManager.h"
 #include "meta/StoryData.h"
 #include "meta/StoryManager.h"
@@ -46,6 +47,16 @@ void AutoPlayer::Init(EconomyManager& economy, PlayerManager& player, Generators
     _stories = world().FindObjectOfType<StoryManager>();
     _heroes = world().FindObjectOfType<HeroesManager>();
     _teams = world().FindObjectOfType<HeroTeamManager>();
+    _collectibles = world().FindObjectOfType<CollectiblesManager>();
+    if (_collectibles != nullptr) {
+        // Without the town no spot shows a pick-up: each spawn is taken as one shown until tapped.
+        // Where spots exist (a window), the pick-ups are left in the town for the player.
+        _collectibles->OnSpawn.Subscribe([this](int resource) {
+            if (_collectibles->ResourceSpawnersCount(resource) <= 0) {
+                _waitingPickups.insert(resource);
+            }
+        });
+    }
     if (_characters != nullptr) {
         for (const CharacterTypeData& character : _characters->Characters()) {
             if (character.Unlocked) {
@@ -79,6 +90,7 @@ void AutoPlayer::Act() {
     NoteBuiltGenerators();
     _player->TryLevelUp();
     CollectDailyReward();
+    CollectPickups();
     FinishStories();
     BuyTimeSkip();
     PlayQuests();
@@ -99,6 +111,17 @@ void AutoPlayer::CollectDailyReward() {
     _dailyRewards->CollectDailyReward();
     ++_dailyRewardsCollected;
     Note("daily reward day " + std::to_string(_dailyRewards->CurrentRewardIndex()) + " collected");
+}
+
+void AutoPlayer::CollectPickups() {
+    for (const int resource : _waitingPickups) {
+        const double amount = _collectibles->ResourceCollected(resource);
+        if (++_pickupsCollected == 1) {
+            Note("first pick-up collected (" + TextFormatter::ToString(amount) + " " +
+                 (resource == Gems ? "gems" : "gold") + ")");
+        }
+    }
+    _waitingPickups.clear();
 }
 
 void AutoPlayer::FinishStories() {

@@ -10,6 +10,7 @@
 class AchivementsManager;
 class CharactersManager;
 class ChestsManager;
+class CollectiblesManager;
 class DailyRewardsManager;
 class EconomyManager;
 class GeneratorsManager;
@@ -30,6 +31,7 @@ class UpgradesManager;
 // positions of team 0 that they fit, starts constructions and tier upgrades, collects stores, buys affordable
 // global upgrades and the cheapest affordable generator level. It notes the game time of each milestone and
 // counts what it did.
+// With no town to show them, it also picks up each coin and gem the game asks for.
 class AutoPlayer : public Component {
 public:
     struct Milestone {
@@ -55,10 +57,12 @@ public:
     int StoriesFinished() const { return _storiesFinished; }
     int HeroesUnlocked() const { return _heroesUnlocked; }
     int TeamPositionsFilled() const { return _teamPositionsFilled; }
+    int PickupsCollected() const { return _pickupsCollected; }
 
 private:
     void Act();
     void CollectDailyReward();
+    void CollectPickups();
     void FinishStories();
     void BuyTimeSkip();
     void PlayQuests();
@@ -87,6 +91,7 @@ private:
     StoryManager* _stories = nullptr;
     HeroesManager* _heroes = nullptr;
     HeroTeamManager* _teams = nullptr;
+    CollectiblesManager* _collectibles = nullptr;
     std::ostream* _log = nullptr;
     float _sinceLastAction = 0.0f;
     int _levelsBought = 0;
@@ -100,8 +105,11 @@ private:
     int _storiesFinished = 0;
     int _heroesUnlocked = 0;
     int _teamPositionsFilled = 0;
+    int _pickupsCollected = 0;
     std::set<int> _built;
     std::set<int> _unlockedCharacters;
     std::set<int> _fleet;
+    // The pick-ups showing, by resource: like a spot, one of a kind waits at a time.
+    std::set<int> _waitingPickups;
     std::vector<Milestone> _milestones;
 };

@@ -90,5 +90,6 @@ void HeadlessRunner::PrintCollections(std::ostream& out) {
         out << "autoplay: " << autoPlayer->StoriesFinished() << " stories finished\n";
         out << "autoplay: " << autoPlayer->HeroesUnlocked() << " heroes unlocked, "
             << autoPlayer->TeamPositionsFilled() << " team positions filled\n";
+        out << "autoplay: " << autoPlayer->PickupsCollected() << " pick-ups collected\n";
     }
 }
