@@ -1,6 +1,8 @@
 #include "ui/InterfaceFixture.h"
 
 #include "core/Resources.h"
+#include "engine/IRandom.h"
+#include "engine/Services.h"
 #include "engine/widgets/AudioSource.h"
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/ParticleEffect.h"
@@ -13,6 +15,7 @@
 #include "ui/menus/UIAudioManager.h"
 #include "ui/meta/UIResourceSpawningManager.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -141,19 +144,26 @@ TEST_F(PickupsTest, ACoinShowsOnASpotAndATapCollectsIt) {
     EXPECT_EQ(Balance(Gold), 100.0);
 }
 
-TEST_F(PickupsTest, ASpawnOnASpotAlreadyShowingIsLost) {
-    // One coin spot left in the town, so every request picks it.
-    for (std::size_t i = 1; i < SpotCount(Gold); ++i) {
-        Object(SpotName(Gold, i)).SetActive(false);
+// Every draw picks the first spot.
+class FirstPick : public IRandom {
+public:
+    int Range(int minInclusive, int maxExclusive) override {
+        (void)maxExclusive;
+        return minInclusive;
     }
-    ASSERT_EQ(Manager<CollectiblesManager>().ResourceSpawnersCount(Gold), 1);
+};
+
+TEST_F(PickupsTest, ASpawnOnASpotAlreadyShowingIsLost) {
+    Services::SetRandom(std::make_unique<FirstPick>());
     AskForPickup(Gold);
     AskForPickup(Gold);
+    // The second request picked the same spot: it is not moved to another spot nor kept for later.
+    EXPECT_EQ(Showing(Gold), std::vector<std::size_t>{0});
     ASSERT_TRUE(Tap(Gold, 0));
     EXPECT_EQ(Balance(Gold), 100.0);
-    EXPECT_FALSE(Spot(Gold, 0).IsShowing()) << "the second request was not kept for later";
-    EXPECT_FALSE(Tap(Gold, 0));
-    EXPECT_EQ(Balance(Gold), 100.0);
+    EXPECT_TRUE(Showing(Gold).empty());
+    RunFrames(5, 0.2f);
+    EXPECT_TRUE(Showing(Gold).empty());
 }
 
 TEST_F(PickupsTest, AGemShowsOnAGemSpotAndPaysGems) {
