@@ -14,6 +14,7 @@
 #include "heroes/HeroesManager.h"
 #include "heroes/QuestsManager.h"
 #include "meta/AchivementsManager.h"
+#include "meta/CollectiblesManager.h"
 #include "meta/DailyRewardsManager.h"
 #include "meta/StoryData.h"
 #include "meta/StoryManager.h"
@@ -53,6 +54,16 @@ void AutoPlayer::Init(EconomyManager& economy, PlayerManager& player, Generators
     _teams = world().FindObjectOfType<HeroTeamManager>();
     _adventures = world().FindObjectOfType<AdventuresManager>();
     _rewards = world().FindObjectOfType<RewardsManager>();
+    _collectibles = world().FindObjectOfType<CollectiblesManager>();
+    if (_collectibles != nullptr) {
+        // Without the town no spot shows a pick-up: each spawn is taken as one shown until tapped.
+        // Where spots exist (a window), the pick-ups are left in the town for the player.
+        _collectibles->OnSpawn.Subscribe([this](int resource) {
+            if (_collectibles->ResourceSpawnersCount(resource) <= 0) {
+                _waitingPickups.insert(resource);
+            }
+        });
+    }
     if (_characters != nullptr) {
         for (const CharacterTypeData& character : _characters->Characters()) {
             if (character.Unlocked) {
@@ -86,6 +97,7 @@ void AutoPlayer::Act() {
     NoteBuiltGenerators();
     _player->TryLevelUp();
     CollectDailyReward();
+    CollectPickups();
     FinishStories();
     BuyTimeSkip();
     PlayQuests();
@@ -107,6 +119,17 @@ void AutoPlayer::CollectDailyReward() {
     _dailyRewards->CollectDailyReward();
     ++_dailyRewardsCollected;
     Note("daily reward day " + std::to_string(_dailyRewards->CurrentRewardIndex()) + " collected");
+}
+
+void AutoPlayer::CollectPickups() {
+    for (const int resource : _waitingPickups) {
+        const double amount = _collectibles->ResourceCollected(resource);
+        if (++_pickupsCollected == 1) {
+            Note("first pick-up collected (" + TextFormatter::ToString(amount) + " " +
+                 (resource == Gems ? "gems" : "gold") + ")");
+        }
+    }
+    _waitingPickups.clear();
 }
 
 void AutoPlayer::FinishStories() {

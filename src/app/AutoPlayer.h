@@ -11,6 +11,7 @@ class AchivementsManager;
 class AdventuresManager;
 class CharactersManager;
 class ChestsManager;
+class CollectiblesManager;
 class DailyRewardsManager;
 class EconomyManager;
 class GeneratorsManager;
@@ -33,6 +34,7 @@ class UpgradesManager;
 // and takes its reward cards as the rewards view hands them out, starts constructions and tier upgrades,
 // collects stores, buys affordable global upgrades and the cheapest affordable generator level. It notes the
 // game time of each milestone and counts what it did.
+// With no town to show them, it also picks up each coin and gem the game asks for.
 class AutoPlayer : public Component {
 public:
     struct Milestone {
@@ -61,10 +63,12 @@ public:
     int AdventuresWon() const { return _adventuresWon; }
     int AdventuresLost() const { return _adventuresLost; }
     int RewardCardsTaken() const { return _rewardCardsTaken; }
+    int PickupsCollected() const { return _pickupsCollected; }
 
 private:
     void Act();
     void CollectDailyReward();
+    void CollectPickups();
     void FinishStories();
     void BuyTimeSkip();
     void PlayQuests();
@@ -97,6 +101,7 @@ private:
     HeroTeamManager* _teams = nullptr;
     AdventuresManager* _adventures = nullptr;
     RewardsManager* _rewards = nullptr;
+    CollectiblesManager* _collectibles = nullptr;
     std::ostream* _log = nullptr;
     float _sinceLastAction = 0.0f;
     int _levelsBought = 0;
@@ -113,8 +118,11 @@ private:
     int _adventuresWon = 0;
     int _adventuresLost = 0;
     int _rewardCardsTaken = 0;
+    int _pickupsCollected = 0;
     std::set<int> _built;
     std::set<int> _unlockedCharacters;
     std::set<int> _fleet;
+    // The pick-ups showing, by resource: like a spot, one of a kind waits at a time.
+    std::set<int> _waitingPickups;
     std::vector<Milestone> _milestones;
 };

@@ -8,6 +8,7 @@
 #include "scene/CameraMover.h"
 #include "scene/CameraUIProxy.h"
 #include "scene/GameSceneManager.h"
+#include "scene/ResourceSpawner.h"
 #include "scene/TownLayout.h"
 #include "ui/framework/UIGeneratorsController.h"
 #include "ui/main/UIGeneratorObject.h"
@@ -55,6 +56,18 @@ void BuildTown(World& world, const std::vector<GeneratorData>& generators) {
     }
 }
 
+void BuildPickupSpots(World& world) {
+    GameObject& pickups = world.CreateGameObject("Pickups");
+    int index = 0;
+    for (const TownLayout::Spot& spot : TownLayout::CoinSpots()) {
+        ResourceSpawner::CreatePrefab(pickups, "Coin Spot " + std::to_string(index++), spot.X, spot.Z, false);
+    }
+    index = 0;
+    for (const TownLayout::Spot& spot : TownLayout::GemSpots()) {
+        ResourceSpawner::CreatePrefab(pickups, "Gem Spot " + std::to_string(index++), spot.X, spot.Z, true);
+    }
+}
+
 void BuildCamera(World& world) {
     GameObject& destination = world.CreateGameObject("CameraDestination");
     GameObject& rig = world.CreateGameObject("CameraRig");
@@ -80,6 +93,7 @@ void BuildMainScene(World& world) {
     if (UIGeneratorsController::Instance != nullptr && data != nullptr) {
         BuildScenery(world);
         BuildTown(world, data->GeneratorsData);
+        BuildPickupSpots(world);
         BuildCamera(world);
     }
     // Last: the buildings that joined the scene refresh are handed to the interface by now.

@@ -126,3 +126,20 @@ std::vector<TownLayout::Piece> TownLayout::Scenery() {
     }
     return pieces;
 }
+
+std::vector<TownLayout::Spot> TownLayout::CoinSpots() {
+    // On the footbridges (just on their near side, so the deck is drawn under the coin) and on
+    // the banks between river and plots, where no building can grow over a coin.
+    std::vector<Spot> spots;
+    for (float z : {0.2f, 1.0f, 1.8f, 2.6f}) {
+        spots.push_back(Spot{RiverX(z), z - 0.02f});
+    }
+    spots.push_back(Spot{-0.17f, 0.35f});
+    spots.push_back(Spot{0.16f, 1.52f});
+    return spots;
+}
+
+std::vector<TownLayout::Spot> TownLayout::GemSpots() {
+    // Out past the plots among the trees: found by those who look around.
+    return {Spot{-0.56f, 0.85f}, Spot{0.56f, 2.15f}};
+}

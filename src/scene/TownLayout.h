@@ -56,4 +56,8 @@ public:
     static std::vector<int> PlotsForGenerators(const std::vector<GeneratorData>& generators);
     // Ground, river, bridges, trees and the rest, flat pieces first.
     static std::vector<Piece> Scenery();
+    // Where coins turn up: on the river banks and by the paths, clear of the plots.
+    static std::vector<Spot> CoinSpots();
+    // Where gems turn up, a little off the beaten track.
+    static std::vector<Spot> GemSpots();
 };

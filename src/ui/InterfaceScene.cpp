@@ -29,11 +29,13 @@
 #include "ui/framework/UIStyle.h"
 #include "ui/framework/UITimeSkipController.h"
 #include "ui/framework/UIUpgradesController.h"
+#include "ui/main/UITextSpawner.h"
 #include "ui/menus/UIAudioManager.h"
 #include "ui/menus/UIBottomPanel.h"
 #include "ui/menus/UIMenuPanel.h"
 #include "ui/menus/UIShowHide.h"
 #include "ui/menus/UIShowLevelUpTebbo.h"
+#include "ui/meta/UIResourceSpawningManager.h"
 
 namespace {
 
@@ -96,6 +98,12 @@ void BuildInterfaceScene(World& world, const std::vector<InterfacePrefab>& prefa
     controllers.AddComponent<UICollectiblesController>();
     controllers.AddComponent<UIRewardsController>();
     BuildSharedSounds(world);
+    // Before the root text display, which hands itself to it when it wakes.
+    world.CreateGameObject("UIResourceSpawningManager").AddComponent<UIResourceSpawningManager>();
+    GameObject& pickupTexts = world.CreateGameObject("PickupTexts");
+    pickupTexts.SetActive(false);
+    UITextSpawner::CreatePrefab(pickupTexts, 4, 0.3f).IsRootTextDisplayer = true;
+    pickupTexts.SetActive(true);
 
     GameObject& canvas = world.CreateGameObject(Canvas::ObjectName);
     canvas.AddComponent<Canvas>();

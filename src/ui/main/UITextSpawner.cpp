@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/widgets/SceneLabel.h"
+#include "ui/meta/UIResourceSpawningManager.h"
 
 #include <algorithm>
 #include <string>
@@ -17,7 +18,9 @@ void UITextSpawner::Awake() {
     for (SceneLabel* label : TextPanels) {
         _restPositions.push_back(label->gameObject().transform().Position);
     }
-    // The scene pick-ups' shared spawner joins them when they exist.
+    if (IsRootTextDisplayer && UIResourceSpawningManager::Instance != nullptr) {
+        UIResourceSpawningManager::Instance->TextSpawner = this;
+    }
 }
 
 int UITextSpawner::TakeFreeLabel() {

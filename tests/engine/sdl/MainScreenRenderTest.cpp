@@ -3,6 +3,8 @@
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/SceneSprite.h"
+#include "scene/ResourceSpawner.h"
 #include "support/GameFixture.h"
 #include "ui/main/UITopPanel.h"
 
@@ -80,6 +82,34 @@ TEST_F(MainScreenRenderTest, TheMainScreenShowsTheTopBarsTexts) {
     };
     checkTexts(topBar->gameObject());
     EXPECT_GE(texts, 3) << "the top bar shows its level, gold and rate at least";
+}
+
+// A coin asked for shows on its spot in the first view, drawn in gold.
+TEST_F(MainScreenRenderTest, APickupIsDrawnOnItsSpot) {
+    GameOptions options;
+    options.WithInterface = true;
+    StartGame(options);
+    RunFrames(8 * 30, 1.0f / 30.0f);
+    GameObject* spot = session->world().Find("Coin Spot 0");
+    ASSERT_NE(spot, nullptr);
+    spot->GetComponent<ResourceSpawner>()->ShowResource(Gold);
+    RunFrames(2, 1.0f / 30.0f);
+
+    OffscreenRenderer renderer(540, 960);
+    ASSERT_TRUE(renderer.Ok()) << renderer.Error();
+    renderer.Render(session->world());
+    const Rect drawn =
+        Camera::Main(session->world())->SpriteRect(*spot->FindChild("Coin")->GetComponent<SceneSprite>());
+    int gold = 0;
+    for (float y = drawn.Y; y < drawn.Bottom(); y += 2) {
+        for (float x = drawn.X; x < drawn.Right(); x += 2) {
+            gold += Distance(renderer.PixelAt(static_cast<int>(x / 2), static_cast<int>(y / 2)),
+                             Color::Hex(0xFFC83D)) < 60
+                        ? 1
+                        : 0;
+        }
+    }
+    EXPECT_GT(gold, 40) << "no coin at " << drawn.X << ", " << drawn.Y;
 }
 
 // Pixels of two frames apart by more than a faint difference, as a share of the whole screen.
