@@ -5,6 +5,7 @@
 #include <string>
 
 class AchivementsManager;
+class AnalyticsManager;
 class CharactersManager;
 class ChestsManager;
 class CollectiblesManager;
@@ -64,6 +65,7 @@ private:
     IAPStore* iapManager = nullptr;
     ChestsManager* chestManager = nullptr;
     PremiumCurrencyManager* premiumCurrencyManager = nullptr;
+    AnalyticsManager* analyticsManager = nullptr;
     CollectiblesManager* collectiblesManager = nullptr;
     DailyRewardsManager* dailyRewardsManager = nullptr;
     UpgradesManager* upgradesManager = nullptr;

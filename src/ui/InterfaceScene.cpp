@@ -9,6 +9,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "ui/InterfacePrefabs.h"
 #include "ui/framework/UIAchivementsController.h"
+#include "ui/framework/UIAnalyticsController.h"
 #include "ui/framework/UICharactersController.h"
 #include "ui/framework/UIChestsController.h"
 #include "ui/framework/UICollectiblesController.h"
@@ -93,6 +94,7 @@ void BuildInterfaceScene(World& world, const std::vector<InterfacePrefab>& prefa
     controllers.AddComponent<UIStoryController>();
     controllers.AddComponent<UIHeroesController>();
     controllers.AddComponent<UICollectiblesController>();
+    controllers.AddComponent<UIAnalyticsController>();
     BuildSharedSounds(world);
 
     GameObject& canvas = world.CreateGameObject(Canvas::ObjectName);

@@ -5,6 +5,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "support/GameFixture.h"
 #include "ui/main/UITopPanel.h"
+#include "ui/rewards/UIConsentPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,8 @@ TEST_F(MainScreenRenderTest, TheMainScreenShowsTheTopBarsTexts) {
     GameOptions options;
     options.WithInterface = true;
     StartGame(options);
+    // The consent question of a new game is answered first.
+    session->world().FindObjectOfType<UIConsentPanel>()->ClosePanel();
     RunFrames(8 * 30, 1.0f / 30.0f);
 
     OffscreenRenderer renderer(540, 960);
