@@ -9,14 +9,39 @@
 #include "engine/SystemClock.h"
 #include "engine/sdl/GameWindow.h"
 #include "engine/sdl/OffscreenRenderer.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "rewards/IAPStore.h"
+#include "ui/framework/UIIAPStoreController.h"
+#include "ui/platform/StoreSheet.h"
 
+#include <cstdio>
 #include <iostream>
+#include <optional>
+#include <string>
 
 namespace {
 
 // A screenshot shows the game this long after start-up unless --seconds says otherwise: the
 // loading screen (five seconds) is gone and the interface has settled.
 constexpr double DefaultScreenshotSeconds = 8.0;
+
+// What the store sheet shows for a product: its amount and price from the store's record.
+std::optional<StoreSheet::Offer> DescribeProduct(const std::string& productId) {
+    const UIIAPStoreController* store = UIIAPStoreController::Instance;
+    if (store == nullptr) {
+        return std::nullopt;
+    }
+    for (int id = 0; id < IAPStore::ProductCount; ++id) {
+        if (productId == IAPStore::ProductIds[static_cast<std::size_t>(id)]) {
+            const bool bolts = productId == IAPStore::BoltsProduct;
+            const auto amount = static_cast<long long>(store->GemsAmount(id));
+            char price[32];
+            std::snprintf(price, sizeof price, "$%.2f", static_cast<double>(store->GemsPrice(id)));
+            return StoreSheet::Offer{std::to_string(amount) + (bolts ? " bolts" : " gems"), price};
+        }
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -34,6 +59,10 @@ int RunWindow(const CommandLineOptions& options) {
         return 1;
     }
     GameSession session(RunSetup::SessionOptions(options, true));
+    // Purchases are confirmed on a sheet and addresses open in the browser; headless runs and
+    // screenshots keep the scripted stand-ins.
+    Services::SetPurchasing(std::make_unique<StoreSheet>(session.world(), DescribeProduct));
+    Services::SetPlatform(std::make_unique<SdlPlatform>());
     if (!RunSetup::StartSession(session)) {
         return 1;
     }

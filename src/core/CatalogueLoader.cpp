@@ -798,8 +798,8 @@ private:
     void CheckStore() {
         const IAPStoreData& record = _data.IAPStoreData;
         auto check = Single("IAPStoreData");
-        check.MinSize("PremiumPrices", record.PremiumPrices, StoreProductCount);
-        check.MinSize("PremiumAmounts", record.PremiumAmounts, StoreProductCount);
+        check.ExactSize("PremiumPrices", record.PremiumPrices, StoreProductCount);
+        check.ExactSize("PremiumAmounts", record.PremiumAmounts, StoreProductCount);
         check.AllAtLeast("PremiumAmounts", record.PremiumAmounts, 0.0);
         check.ExactSize("CardsChests", record.CardsChests, static_cast<std::size_t>(ChestLevelCount));
         check.MinSize("ChestsPrices", record.ChestsPrices, static_cast<std::size_t>(ChestLevelCount));

@@ -24,6 +24,7 @@
 #include "meta/StoryManager.h"
 #include "meta/TimeSkipManager.h"
 #include "persistence/PersistencyManager.h"
+#include "rewards/AnalyticsManager.h"
 #include "rewards/ChestsManager.h"
 #include "rewards/IAPStore.h"
 #include "rewards/RewardsManager.h"
@@ -67,7 +68,7 @@ void StartupManager::CreateManagers() {
     // The object's name is singular although the class is not.
     chestManager = &CreateManager<ChestsManager>("ChestManager");
     premiumCurrencyManager = &CreateManager<PremiumCurrencyManager>("PremiumCurrencyManager");
-    // "AnalyticsManager"
+    analyticsManager = &CreateManager<AnalyticsManager>("AnalyticsManager");
     collectiblesManager = &CreateManager<CollectiblesManager>("CollectiblesManager");
     dailyRewardsManager = &CreateManager<DailyRewardsManager>("DailyRewardsManager");
     upgradesManager = &CreateManager<UpgradesManager>("UpgradesManager");
@@ -121,9 +122,9 @@ void StartupManager::InitManagers() {
                               *generatorsManager, *upgradesManager);
     dailyRewardsManager->Init(data.DailyRewardsData, data.GameData, *economyManager, *charactersManager,
                               *iapManager, *generatorsManager);
-    // AnalyticsManager
+    // Analytics and achievements subscribe to the hub before the hub hands its lists over.
+    analyticsManager->Init(data.GameData, *playerManager, *eventsListener);
     timeSkipManager->Init(*generatorsManager, *economyManager, data.BoostsData);
-    // Achievements subscribe to the hub before the hub hands its lists over.
     achivementsManager->Init(data, *economyManager, *eventsListener, *playerManager);
     eventsListener->Init(*charactersManager, *economyManager, *chestManager, *collectiblesManager,
                          *dailyRewardsManager, *generatorsManager, *playerManager, *questsManager);

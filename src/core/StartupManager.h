@@ -6,6 +6,7 @@
 
 class AchivementsManager;
 class AdventuresManager;
+class AnalyticsManager;
 class CharactersManager;
 class ChestsManager;
 class CollectiblesManager;
@@ -66,6 +67,7 @@ private:
     IAPStore* iapManager = nullptr;
     ChestsManager* chestManager = nullptr;
     PremiumCurrencyManager* premiumCurrencyManager = nullptr;
+    AnalyticsManager* analyticsManager = nullptr;
     CollectiblesManager* collectiblesManager = nullptr;
     DailyRewardsManager* dailyRewardsManager = nullptr;
     UpgradesManager* upgradesManager = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "ui/InterfacePrefabs.h"
 #include "ui/framework/UIAchivementsController.h"
+#include "ui/framework/UIAnalyticsController.h"
 #include "ui/framework/UICharactersController.h"
 #include "ui/framework/UIChestsController.h"
 #include "ui/framework/UICollectiblesController.h"
@@ -97,6 +98,7 @@ void BuildInterfaceScene(World& world, const std::vector<InterfacePrefab>& prefa
     controllers.AddComponent<UIHeroesController>();
     controllers.AddComponent<UICollectiblesController>();
     controllers.AddComponent<UIRewardsController>();
+    controllers.AddComponent<UIAnalyticsController>();
     BuildSharedSounds(world);
     // Before the root text display, which hands itself to it when it wakes.
     world.CreateGameObject("UIResourceSpawningManager").AddComponent<UIResourceSpawningManager>();

@@ -270,6 +270,11 @@ const BrokenCase BrokenCases[] = {
          SetField(c, "game.json", "EconomyData", -1, "Resources", Json::array({0, 0, 0}));
      },
      {"game.json: EconomyData: Resources: must have exactly 4 entries, has 3"}},
+    {"SevenStorePrices",
+     [](auto& c) {
+         SetField(c, "rewards.json", "IAPStoreData", -1, "PremiumPrices", Json::array({1, 2, 3, 4, 5, 6, 7}));
+     },
+     {"rewards.json: IAPStoreData: PremiumPrices: must have exactly 6 entries, has 7"}},
     {"GenerationGrowthShorterThanOutput",
      [](auto& c) {
          SetField(c, "generators.json", "GeneratorsData", 6, "BaseResourceGeneration",

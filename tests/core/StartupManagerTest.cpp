@@ -32,7 +32,7 @@ TEST_F(StartupTest, NoSaveFileStartsANewGameWithNothingAway) {
     EXPECT_FALSE(data.GeneratorsData[1].Unlocked);
     EXPECT_FALSE(saveFolder.Exists("save.json")) << "the first save writes the file, not start-up";
     for (const char* name : {"PersistencyManager", "TickManager", "GeneratorsManager", "EconomyManager",
-                             "PlayerManager", "UpgradesManager"}) {
+                             "PlayerManager", "UpgradesManager", "AnalyticsManager"}) {
         EXPECT_NE(session->world().Find(name), nullptr) << name;
     }
     // Initialised last, the rewards before the adventures.

@@ -4,15 +4,26 @@
 #include "engine/Input.h"
 #include "support/GameFixture.h"
 #include "ui/framework/UIObject.h"
+#include "ui/rewards/UIConsentPanel.h"
 
 #include <string>
 
-// The game with its interface, started as the window starts it, on a fake clock.
+// The game with its interface, started as the window starts it, on a fake clock. A new game
+// asks for consent first; unless a test wants that panel, the player closes it at once.
 class InterfaceFixture : public GameFixture {
 protected:
-    GameSession& StartInterface(GameOptions options = {}) {
+    GameSession& StartInterface(GameOptions options = {}, bool closeConsent = true) {
         options.WithInterface = true;
-        return StartGame(options);
+        GameSession& started = StartGame(options);
+        if (closeConsent) {
+            CloseConsentPanel();
+        }
+        return started;
+    }
+    void CloseConsentPanel() {
+        if (auto* consent = world().FindObjectOfType<UIConsentPanel>()) {
+            consent->ClosePanel();
+        }
     }
     World& world() { return session->world(); }
     GameObject& Object(const std::string& name) {

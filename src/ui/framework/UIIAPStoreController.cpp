@@ -16,6 +16,25 @@ void UIIAPStoreController::OnDestroy() {
     }
 }
 
+double UIIAPStoreController::GemsAmount(int id) const {
+    return _manager->PremiumAmount(id);
+}
+float UIIAPStoreController::GemsPrice(int id) const {
+    return _manager->PremiumPrice(id);
+}
+void UIIAPStoreController::MakeGemsPurchase(int id) {
+    _manager->MakePremiumPurchase(id);
+}
+void UIIAPStoreController::RestorePurchase() {
+    _manager->RestorePurchases();
+}
+bool UIIAPStoreController::CanShowPromo(bool smallInfo) const {
+    return _manager->CanShowPromo(smallInfo);
+}
+void UIIAPStoreController::PromoClosed() {
+    _manager->PromoClosed();
+}
+
 int UIIAPStoreController::ChestsAmount(int id) const {
     return _manager->ChestsAmount(id);
 }

@@ -4,14 +4,21 @@
 
 class IAPStore;
 
-// The interface's way to the store: forwards to the store unchanged. For now the chest stock;
-// the real-money products and the promotional offer join it with the purchases.
+// The interface's way to the store: forwards to the store unchanged (the real-money products,
+// the promotional offer and the chest stock).
 class UIIAPStoreController : public Component {
 public:
     static UIIAPStoreController* Instance;
 
     void Awake() override;
     void OnDestroy() override;
+
+    double GemsAmount(int id) const;
+    float GemsPrice(int id) const;
+    void MakeGemsPurchase(int id);
+    void RestorePurchase();
+    bool CanShowPromo(bool smallInfo) const;
+    void PromoClosed();
 
     int ChestsAmount(int id) const;
     bool CanBuyChest(int index, int amount) const;

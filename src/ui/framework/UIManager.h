@@ -3,6 +3,9 @@
 #include "ui/framework/UIObject.h"
 
 class GameObject;
+class UIConsentPanel;
+class UIPanel;
+class UIRateUsPanel;
 class UIGeneratorPanel;
 class UILevelUpPanel;
 class UIRewardCollectionAnimator;
@@ -11,17 +14,24 @@ class UIWarningMarker;
 
 // The root of the interface, on the object named "UIManager": holds the main panels, opens
 // them on demand (the scene reaches it through GameSceneManager), runs the start-of-game loading
-// wait, and on each refresh pops up what the game state calls for.
+// wait, and on each refresh pops up what the game state calls for. When it wakes it opens the
+// consent panel if the player never accepted, and it opens the rate-us panel whenever analytics
+// says it is due.
 //
-// The consent, rate-us, story dialog, daily rewards, quests, promotional offer, time skip and
-// heroes panels, and the achievement marker's rule, join the root with the issues that build
-// their systems; their pop-up rules go into RefreshObject in the order its comment gives.
+// The story dialog, daily rewards, quests, promotional offer, time skip and heroes panels, and
+// the achievement marker's rule, join the root with the issues that build their systems; their
+// pop-up rules go into RefreshObject in the order its comment gives. The promotional offer's
+// rule is in place and waits for its panel.
 class UIManager : public UIObject {
 public:
     static constexpr const char* ObjectName = "UIManager";
     static constexpr float LoadingSeconds = 5.0f;
 
+    UIConsentPanel* ConsentPanel = nullptr;
     GameObject* LoadingPanel = nullptr;
+    UIRateUsPanel* RatePanel = nullptr;
+    // The promotional offer's panel, once the shop panels exist; skipped while there is none.
+    UIPanel* PromoPanel = nullptr;
     UILevelUpPanel* LevelUpPanel = nullptr;
     UIGeneratorPanel* GeneratorPanel = nullptr;
     UIUpgradingGeneratorPanel* UpgradingGeneratorPanel = nullptr;
@@ -31,6 +41,7 @@ public:
     bool loadingComplete = false;
 
     void Awake() override;
+    void OnDestroy() override;
 
     // The upgrade panel while the generator's upgrade runs, its level panel otherwise.
     void OpenGeneratorPanel(int ID);
@@ -40,4 +51,9 @@ public:
     void ShowCollectAnimation(bool gems, int amount);
     // The pop-up rules.
     void RefreshObject() override;
+
+private:
+    void OpenRatePanel();
+
+    Event<>::Token _rateUsToken = 0;
 };

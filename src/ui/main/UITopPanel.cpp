@@ -10,6 +10,7 @@
 #include "engine/widgets/Slider.h"
 #include "ui/framework/UIEconomyController.h"
 #include "ui/framework/UIGeneratorsController.h"
+#include "ui/framework/UIIAPStoreController.h"
 #include "ui/framework/UIPlayerController.h"
 #include "ui/framework/UIPrefabs.h"
 #include "ui/framework/UIStyle.h"
@@ -26,8 +27,9 @@ void UITopPanel::Awake() {
 
 void UITopPanel::RefreshObject() {
     DrawValues();
-    // The promotional offer comes with the store's real-money products.
-    ShowPromoPanelButton->SetActive(false);
+    // The button stays for the whole day of the offer, after the pop-up was closed too.
+    ShowPromoPanelButton->SetActive(UIIAPStoreController::Instance != nullptr &&
+                                    UIIAPStoreController::Instance->CanShowPromo(true));
 }
 
 void UITopPanel::DrawValues() {

@@ -8,6 +8,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "ui/InterfaceScene.h"
+#include "ui/framework/UIIAPStoreController.h"
 #include "ui/framework/UIPrefabs.h"
 #include "ui/framework/UIStyle.h"
 #include "ui/menus/UIBottomPanel.h"
@@ -39,6 +40,10 @@ void UIMenuPanel::RedrawSwitches() {
     show(OffMusicButton, !musicOn);
     show(OnSoundButton, soundsOn);
     show(OffSoundButton, !soundsOn);
+}
+
+void UIMenuPanel::RestorePurchase() {
+    UIIAPStoreController::Instance->RestorePurchase();
 }
 
 void UIMenuPanel::TurnMusic() {
@@ -133,7 +138,6 @@ UIMenuPanel& UIMenuPanel::CreatePrefab(InterfaceBuild& build) {
         UIPrefabs::TextButton(root, "RestorePurchaseButton", Rect{0, top, 640, UIStyle::TouchTarget},
                               "RESTORE PURCHASES", UIStyle::Bolts, Anchor::Top);
     restore.OnClick.Subscribe([&menu] { menu.RestorePurchase(); });
-    restore.gameObject().SetActive(false);
     menu.RestorePurchaseButton = &restore.gameObject();
     top += UIStyle::TouchTarget + UIStyle::Gap * 2.0f;
 

@@ -9,7 +9,7 @@ class UIShowHide;
 struct InterfaceBuild;
 
 // The settings menu of the bottom bar: music and sounds switches, hiding the interface,
-// restoring purchases (shown only once the game has a store) and quitting. Music and sounds
+// restoring purchases and quitting. Music and sounds
 // start on at every start of the game and are not saved.
 class UIMenuPanel : public UIPanel {
 public:
@@ -20,7 +20,6 @@ public:
     GameObject* OffMusicButton = nullptr;
     GameObject* OnSoundButton = nullptr;
     GameObject* OffSoundButton = nullptr;
-    // Shown when a store exists; there is none yet.
     GameObject* RestorePurchaseButton = nullptr;
     bool musicOn = true;
     bool soundsOn = true;
@@ -34,8 +33,8 @@ public:
     void ShowHideUI();
     // Asks the platform layer to end the game (it saves on the way out).
     void ExitGame();
-    // Purchases are restored by the store, which comes with its own issue.
-    void RestorePurchase() {}
+    // Only Apple's stores restore; elsewhere the store logs that it cannot.
+    void RestorePurchase();
 
     // The menu on the bottom bar's sheet, with the show-interface button in the pop-up layer.
     static UIMenuPanel& CreatePrefab(InterfaceBuild& build);

@@ -7,6 +7,7 @@
 #include "scene/ResourceSpawner.h"
 #include "support/GameFixture.h"
 #include "ui/main/UITopPanel.h"
+#include "ui/rewards/UIConsentPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,8 @@ TEST_F(MainScreenRenderTest, TheMainScreenShowsTheTopBarsTexts) {
     GameOptions options;
     options.WithInterface = true;
     StartGame(options);
+    // The consent question of a new game is answered first.
+    session->world().FindObjectOfType<UIConsentPanel>()->ClosePanel();
     RunFrames(8 * 30, 1.0f / 30.0f);
 
     OffscreenRenderer renderer(540, 960);
@@ -89,6 +92,7 @@ TEST_F(MainScreenRenderTest, APickupIsDrawnOnItsSpot) {
     GameOptions options;
     options.WithInterface = true;
     StartGame(options);
+    session->world().FindObjectOfType<UIConsentPanel>()->ClosePanel();
     RunFrames(8 * 30, 1.0f / 30.0f);
     GameObject* spot = session->world().Find("Coin Spot 0");
     ASSERT_NE(spot, nullptr);

@@ -147,7 +147,7 @@ TEST_F(BottomBarTest, SettingsSwitchMusicAndSoundsApart) {
 
 TEST_F(BottomBarTest, HidingTheInterfaceLeavesOnlyTheButtonThatBringsItBack) {
     ASSERT_TRUE(Input::TapButton(world(), "SettingsButton"));
-    EXPECT_FALSE(Shown("RestorePurchaseButton")) << "no store yet";
+    EXPECT_TRUE(Shown("RestorePurchaseButton"));
     RunFrames(2, 0.2f);
     ASSERT_TRUE(Input::TapButton(world(), "ShowHideButton"));
     EXPECT_FALSE(Shown("HudLayer"));

@@ -1,0 +1,91 @@
+#include "rewards/AnalyticsManager.h"
+
+#include "core/GameData.h"
+#include "engine/Services.h"
+#include "generators/PlayerManager.h"
+#include "meta/EventsListener.h"
+
+void AnalyticsManager::Init(GameData& data, PlayerManager& playerManager, EventsListener& eventsListener) {
+    _data = &data;
+    _playerManager = &playerManager;
+    _eventsListener = &eventsListener;
+    _playerManager->OnLeveledUp.Subscribe([this](int) { CheckRateUs(); });
+    _eventsListener->OnPlayerLevelUp.Subscribe([this](int level) { LogLevelAchievedEvent(level); });
+    _eventsListener->OnGeneratorUnlocked.Subscribe([this](int id) { LogUnlockedUnitEvent(id); });
+    _eventsListener->OnVideoWatched.Subscribe([this] { LogRewardedShownEvent(); });
+    if (_data->ConsentGiven) {
+        InitializeSdk();
+    }
+}
+
+bool AnalyticsManager::IsConsentGiven() const {
+    return _data->ConsentGiven;
+}
+
+bool AnalyticsManager::IsNewGame() const {
+    return _data->NewGame;
+}
+
+void AnalyticsManager::GiveConsent() {
+    _data->ConsentGiven = true;
+    InitializeSdk();
+}
+
+void AnalyticsManager::InitializeSdk() {
+    // Once per start of the game, however often the player accepts.
+    if (_sdkStarted) {
+        return;
+    }
+    _sdkStarted = true;
+    ISocialEvents& social = Services::Social();
+    // The SDK starts once per process; a game started again in the same process only sets it up.
+    if (social.IsInitialized()) {
+        SetUpSdk(_data->ConsentGiven);
+        return;
+    }
+    social.Initialize([this, alive = std::weak_ptr<bool>(_alive)] {
+        if (!alive.expired()) {
+            SetUpSdk(_data->ConsentGiven);
+        }
+    });
+}
+
+void AnalyticsManager::SetUpSdk(bool consentGiven) {
+    ISocialEvents& social = Services::Social();
+    social.SetAdvertiserIdCollectionEnabled(consentGiven);
+    social.SetAdvertiserTrackingEnabled(consentGiven);
+    social.ActivateApp();
+}
+
+void AnalyticsManager::OpenStorePage() {
+    _data->RateMeVisited = true;
+    Services::Platform().OpenUrl(Services::Settings().StoreListingAddress);
+}
+
+void AnalyticsManager::LogLevelAchievedEvent(int level) {
+    if (!Services::Social().IsInitialized()) {
+        return;
+    }
+    Services::Social().LogAppEvent("level_achieved", {{"level", level}});
+}
+
+void AnalyticsManager::LogUnlockedUnitEvent(int buildingIndex) {
+    if (!Services::Social().IsInitialized()) {
+        return;
+    }
+    Services::Social().LogAppEvent("unlocked_unit", {{"buildingIndex", buildingIndex}});
+}
+
+void AnalyticsManager::LogRewardedShownEvent() {
+    if (!Services::Social().IsInitialized()) {
+        return;
+    }
+    Services::Social().LogAppEvent("rewarded_shown", {});
+}
+
+void AnalyticsManager::CheckRateUs() {
+    const int level = _playerManager->GetLevel();
+    if (!_data->RateMeVisited && (level == FirstRateUsLevel || level == SecondRateUsLevel)) {
+        OnRateUsCalled.Raise();
+    }
+}

@@ -1,0 +1,52 @@
+#include "ui/rewards/UIRateUsPanel.h"
+
+#include "engine/GameObject.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "ui/InterfaceScene.h"
+#include "ui/framework/UIAnalyticsController.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIPrefabs.h"
+#include "ui/framework/UIStyle.h"
+
+void UIRateUsPanel::OpenPanel() {
+    SetPanel();
+    gameObject().SetActive(true);
+}
+
+void UIRateUsPanel::ClosePanel() {
+    if (ActivePanel == this) {
+        ClearPanel();
+    }
+    gameObject().SetActive(false);
+}
+
+void UIRateUsPanel::OpenStorePage() {
+    UIAnalyticsController::Instance->OpenStorePage();
+    ClosePanel();
+}
+
+void UIRateUsPanel::CreatePrefab(InterfaceBuild& build) {
+    GameObject& root = UIPrefabs::Node(build.PopupLayer, "RateUsPanel", Rect{0, 0, 0, 0}, Anchor::Stretch);
+    root.SetActive(false);
+    auto& panel = root.AddComponent<UIRateUsPanel>();
+    UIPrefabs::DimScreen(root, "RateUsPanelDim");
+
+    GameObject& card = UIPrefabs::Card(root, "RateUsPanelCard", Rect{0, 0, UIStyle::PanelWidth, 760},
+                                       "Enjoying Quillbrook?");
+    Image& row = UIPrefabs::Panel(card, "RateUsTextRow", Rect{48, 200, 864, 300}, UIStyle::RowTint, 24.0f);
+    auto& text = UIPrefabs::Text(row.gameObject(), "RateUsText", Rect{32, 16, 800, 268},
+                                 "A few stars in the store help other builders find the town. It only "
+                                 "takes a moment!",
+                                 UIStyle::BodySize, UIStyle::Text);
+    text.Wrap = true;
+
+    UIPrefabs::TextButton(card, "RateUsNotNowButton", Rect{48, 548, 380, 168}, "Not now",
+                          UIStyle::SecondaryText, Anchor::TopLeft, UIStyle::BodySize)
+        .OnClick.Subscribe([&panel] { panel.ClosePanel(); });
+    UIPrefabs::TextButton(card, "RateUsButton", Rect{452, 548, 460, 168}, "Rate us", UIStyle::Action,
+                          Anchor::TopLeft, UIStyle::NumberSize)
+        .OnClick.Subscribe([&panel] { panel.OpenStorePage(); });
+    build.Manager.RatePanel = &panel;
+}
