@@ -26,6 +26,7 @@ class StoryManager;
 class TickManager;
 class TimeSkipManager;
 class UpgradesManager;
+class VideoManager;
 
 // Assembles the game once per process. Sits on the start-scene object beside the three
 // catalogue holders; when it wakes it creates every manager as a named object, decides between
@@ -62,6 +63,7 @@ private:
     PlayerManager* playerManager = nullptr;
     StoryManager* storyManager = nullptr;
     IAPStore* iapManager = nullptr;
+    VideoManager* videoManager = nullptr;
     ChestsManager* chestManager = nullptr;
     PremiumCurrencyManager* premiumCurrencyManager = nullptr;
     CollectiblesManager* collectiblesManager = nullptr;

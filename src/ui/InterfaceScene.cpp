@@ -28,6 +28,7 @@
 #include "ui/framework/UIStyle.h"
 #include "ui/framework/UITimeSkipController.h"
 #include "ui/framework/UIUpgradesController.h"
+#include "ui/framework/UIVideosController.h"
 #include "ui/menus/UIAudioManager.h"
 #include "ui/menus/UIBottomPanel.h"
 #include "ui/menus/UIMenuPanel.h"
@@ -93,6 +94,7 @@ void BuildInterfaceScene(World& world, const std::vector<InterfacePrefab>& prefa
     controllers.AddComponent<UIStoryController>();
     controllers.AddComponent<UIHeroesController>();
     controllers.AddComponent<UICollectiblesController>();
+    controllers.AddComponent<UIVideosController>();
     BuildSharedSounds(world);
 
     GameObject& canvas = world.CreateGameObject(Canvas::ObjectName);
