@@ -9,6 +9,7 @@
 #include "engine/SystemClock.h"
 #include "engine/sdl/GameWindow.h"
 #include "engine/sdl/OffscreenRenderer.h"
+#include "ui/platform/AdvertOverlay.h"
 
 #include <iostream>
 
@@ -34,6 +35,8 @@ int RunWindow(const CommandLineOptions& options) {
         return 1;
     }
     GameSession session(RunSetup::SessionOptions(options, true));
+    // Before start-up, which initialises the service and registers the video manager with it.
+    Services::SetVideo(std::make_unique<AdvertOverlay>(session.world()));
     if (!RunSetup::StartSession(session)) {
         return 1;
     }
