@@ -13,7 +13,7 @@
 
 namespace {
 // Darker than a panel's dimming: the advert stands for a whole screen of someone else's app.
-constexpr Color Cover = Color::Hex(0x14101E, 235);
+constexpr Color Cover = Color::Hex(0x14101E, 250);
 } // namespace
 
 void UIAdvertPanel::Begin(float seconds, std::function<void(ShowResult)> onClosed) {
