@@ -10,6 +10,8 @@
 #include "rewards/AdViewer.h"
 #include "rewards/IAPStore.h"
 
+#include <algorithm>
+
 VideoManager::VideoManager() = default;
 VideoManager::~VideoManager() = default;
 
@@ -90,9 +92,14 @@ void VideoManager::GiveRewardForVideo(int itemIndex, VideoRewardType type) {
         _playerManager->GiveExtraLevelUpReward(data.LevelUpVideoMultipler);
         break;
     case VideoRewardType::AchivementVideo: {
-        const auto slot = static_cast<std::size_t>(itemIndex);
-        if (!data.AchivementVideoConsumed[slot]) {
+        if (!AchivementVideoConsumed(itemIndex)) {
+            const auto slot = static_cast<std::size_t>(itemIndex);
             _economyManager->AddResource(Gems, data.GemsForAchivementVideo[slot]);
+            // A save file keeps the list at whatever length it was written with.
+            if (data.AchivementVideoConsumed.size() <= slot) {
+                data.AchivementVideoConsumed.resize(std::max(slot + 1, std::size_t{AchivementVideoSlotCount}),
+                                                    false);
+            }
             data.AchivementVideoConsumed[slot] = true;
         }
         break;
@@ -122,7 +129,10 @@ float VideoManager::GetUpgradeTimeSpeedup(float timeLeft) const {
 }
 
 bool VideoManager::AchivementVideoConsumed(int id) const {
-    return _videoData->AchivementVideoConsumed[static_cast<std::size_t>(id)];
+    // Slots beyond a shorter list loaded from an older save have not been used.
+    const auto slot = static_cast<std::size_t>(id);
+    const std::vector<bool>& consumed = _videoData->AchivementVideoConsumed;
+    return slot < consumed.size() && consumed[slot];
 }
 
 int VideoManager::GemsForAchivementVideo(int id) const {

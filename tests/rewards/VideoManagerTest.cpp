@@ -200,6 +200,17 @@ TEST_F(VideoManagerTest, AnAchievementSlotPaysOnceButEveryVideoRaisesTheEvent) {
     EXPECT_EQ(watched, 2);
 }
 
+TEST_F(VideoManagerTest, ASlotBeyondAShortListFromAnOlderSaveIsUnusedAndPays) {
+    videoData.AchivementVideoConsumed = {true, false};
+    EXPECT_FALSE(videos->AchivementVideoConsumed(7));
+    videos->GiveRewardForVideo(7, VideoRewardType::AchivementVideo);
+    EXPECT_DOUBLE_EQ(economy->Resource(Gems), 17);
+    ASSERT_EQ(videoData.AchivementVideoConsumed.size(), 20u);
+    EXPECT_TRUE(videos->AchivementVideoConsumed(0));
+    EXPECT_TRUE(videos->AchivementVideoConsumed(7));
+    EXPECT_FALSE(videos->AchivementVideoConsumed(1));
+}
+
 TEST_F(VideoManagerTest, TheSpeedupIsTheReductionTimesTheFirstThresholdAboveTheTimeLeft) {
     const std::pair<float, float> cases[] = {{400, 300}, {1000, 600}, {2000, 0}, {0, 300}, {600, 600}};
     for (const auto& [timeLeft, speedup] : cases) {
