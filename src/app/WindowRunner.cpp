@@ -12,6 +12,7 @@
 #include "engine/sdl/SdlPlatform.h"
 #include "rewards/IAPStore.h"
 #include "ui/framework/UIIAPStoreController.h"
+#include "ui/platform/AdvertOverlay.h"
 #include "ui/platform/StoreSheet.h"
 
 #include <cstdio>
@@ -63,6 +64,8 @@ int RunWindow(const CommandLineOptions& options) {
     // screenshots keep the scripted stand-ins.
     Services::SetPurchasing(std::make_unique<StoreSheet>(session.world(), DescribeProduct));
     Services::SetPlatform(std::make_unique<SdlPlatform>());
+    // Before start-up, which initialises the service and registers the video manager with it.
+    Services::SetVideo(std::make_unique<AdvertOverlay>(session.world()));
     if (!RunSetup::StartSession(session)) {
         return 1;
     }

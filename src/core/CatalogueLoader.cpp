@@ -817,7 +817,8 @@ private:
         check.AtLeast("GemsForVideo", record.GemsForVideo, 0);
         check.AtLeast("TimeSkipTicksForVideo", record.TimeSkipTicksForVideo, 0);
         const auto slots = static_cast<std::size_t>(AchivementVideoSlotCount);
-        check.MinSize("GemsForAchivementVideo", record.GemsForAchivementVideo, slots);
+        // One amount per slot: an amount beyond the slots could never be paid.
+        check.ExactSize("GemsForAchivementVideo", record.GemsForAchivementVideo, slots);
         check.ExactSize("AchivementVideoConsumed", record.AchivementVideoConsumed, slots);
         // The extra level-up reward is the reward times (multiplier - 1).
         check.AtLeast("LevelUpVideoMultipler", record.LevelUpVideoMultipler, 1);

@@ -28,12 +28,14 @@
 #include "rewards/ChestsManager.h"
 #include "rewards/IAPStore.h"
 #include "rewards/RewardsManager.h"
+#include "rewards/VideoManager.h"
 
 template <class T> T& StartupManager::CreateManager(const char* objectName) {
     return world().CreateGameObject(objectName).AddComponent<T>();
 }
 
 void StartupManager::Awake() {
+    Services::Video().Initialize(Services::Settings().AdvertGameId);
     _dataProvider = gameObject().GetComponent<DataProvider>();
     _storiesDataProvider = gameObject().GetComponent<StoriesDataProvider>();
     _heroesDataProvider = gameObject().GetComponent<HeroesDataProvider>();
@@ -64,7 +66,7 @@ void StartupManager::CreateManagers() {
     playerManager = &CreateManager<PlayerManager>("PlayerManager");
     storyManager = &CreateManager<StoryManager>("StoryManager");
     iapManager = &CreateManager<IAPStore>("IAPStore");
-    // "VideoManager"
+    videoManager = &CreateManager<VideoManager>("VideoManager");
     // The object's name is singular although the class is not.
     chestManager = &CreateManager<ChestsManager>("ChestManager");
     premiumCurrencyManager = &CreateManager<PremiumCurrencyManager>("PremiumCurrencyManager");
@@ -112,7 +114,9 @@ void StartupManager::InitManagers() {
     questsManager->Init(data.QuestsData, data.QuestUnitsData, _ticksAway, *tickManager, *economyManager,
                         *charactersManager, *generatorsManager, *upgradesManager, *iapManager);
     iapManager->Init(data.IAPStoreData, *economyManager);
-    // VideoManager
+    // Only kept here: the adventures manager is initialised last.
+    videoManager->Init(data.VideoData, *iapManager, *generatorsManager, *economyManager, *playerManager,
+                       adventuresManager);
     chestManager->Init(*iapManager, *generatorsManager, *economyManager, *playerManager, data.ChestData,
                        *charactersManager);
     storyManager->Init(*_storiesDataProvider, *playerManager, *generatorsManager, *economyManager,
@@ -127,7 +131,8 @@ void StartupManager::InitManagers() {
     timeSkipManager->Init(*generatorsManager, *economyManager, data.BoostsData);
     achivementsManager->Init(data, *economyManager, *eventsListener, *playerManager);
     eventsListener->Init(*charactersManager, *economyManager, *chestManager, *collectiblesManager,
-                         *dailyRewardsManager, *generatorsManager, *playerManager, *questsManager);
+                         *dailyRewardsManager, *generatorsManager, *playerManager, *questsManager,
+                         *videoManager);
     heroesManager->Init(_heroesDataProvider->HeroesData, *economyManager);
     heroTeamManager->Init(*heroesManager, _heroesDataProvider->HeroTeamsData);
     rewardsManager->Init(data.RewardsData, *generatorsManager, *economyManager, *charactersManager,

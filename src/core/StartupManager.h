@@ -29,6 +29,7 @@ class StoryManager;
 class TickManager;
 class TimeSkipManager;
 class UpgradesManager;
+class VideoManager;
 
 // Assembles the game once per process. Sits on the start-scene object beside the three
 // catalogue holders; when it wakes it creates every manager as a named object, decides between
@@ -65,6 +66,7 @@ private:
     PlayerManager* playerManager = nullptr;
     StoryManager* storyManager = nullptr;
     IAPStore* iapManager = nullptr;
+    VideoManager* videoManager = nullptr;
     ChestsManager* chestManager = nullptr;
     PremiumCurrencyManager* premiumCurrencyManager = nullptr;
     AnalyticsManager* analyticsManager = nullptr;

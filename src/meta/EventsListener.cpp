@@ -8,6 +8,7 @@
 #include "meta/CollectiblesManager.h"
 #include "meta/DailyRewardsManager.h"
 #include "rewards/ChestsManager.h"
+#include "rewards/VideoManager.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ template <class... Args> void HandOver(const Event<Args...>& gathered, Event<Arg
 void EventsListener::Init(CharactersManager& charactersManager, EconomyManager& economyManager,
                           ChestsManager& chestesManager, CollectiblesManager& collectiblesManager,
                           DailyRewardsManager& dailyRewardsManager, GeneratorsManager& generatorsManager,
-                          PlayerManager& playerManager, QuestsManager& questsManager) {
+                          PlayerManager& playerManager, QuestsManager& questsManager,
+                          VideoManager& videoManager) {
     _charactersManager = &charactersManager;
     _economyManager = &economyManager;
     _chestesManager = &chestesManager;
@@ -32,6 +34,7 @@ void EventsListener::Init(CharactersManager& charactersManager, EconomyManager& 
     _generatorsManager = &generatorsManager;
     _playerManager = &playerManager;
     _questsManager = &questsManager;
+    _videoManager = &videoManager;
     InitEventsListening();
 }
 
@@ -45,5 +48,5 @@ void EventsListener::InitEventsListening() {
     HandOver(OnGeneratorUnlocked, _generatorsManager->OnUnlocked);
     HandOver(OnPlayerLevelUp, _playerManager->OnLeveledUp);
     HandOver(OnQuestCompleted, _questsManager->OnQuestCompleted);
-    // OnVideoWatched goes here once its manager exists.
+    HandOver(OnVideoWatched, _videoManager->OnVideoWatched);
 }

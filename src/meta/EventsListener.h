@@ -12,6 +12,7 @@ class EconomyManager;
 class GeneratorsManager;
 class PlayerManager;
 class QuestsManager;
+class VideoManager;
 
 // The event hub. Observers that cut across the game (achievements, analytics) subscribe to its
 // ten events before it is initialised; Init then hands each gathered list, as one block, to the
@@ -19,11 +20,10 @@ class QuestsManager;
 // directly: the hub raises nothing itself, and subscribing to it afterwards reaches nobody.
 class EventsListener : public Component {
 public:
-    // The video manager joins the hand-over when it exists; its list gathers subscribers already.
     void Init(CharactersManager& charactersManager, EconomyManager& economyManager,
               ChestsManager& chestesManager, CollectiblesManager& collectiblesManager,
               DailyRewardsManager& dailyRewardsManager, GeneratorsManager& generatorsManager,
-              PlayerManager& playerManager, QuestsManager& questsManager);
+              PlayerManager& playerManager, QuestsManager& questsManager, VideoManager& videoManager);
 
     Event<> OnCharacterUnlocked;
     Event<> OnChestOpen;
@@ -49,4 +49,5 @@ private:
     GeneratorsManager* _generatorsManager = nullptr;
     PlayerManager* _playerManager = nullptr;
     QuestsManager* _questsManager = nullptr;
+    VideoManager* _videoManager = nullptr;
 };

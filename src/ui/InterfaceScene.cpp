@@ -30,6 +30,7 @@
 #include "ui/framework/UIStyle.h"
 #include "ui/framework/UITimeSkipController.h"
 #include "ui/framework/UIUpgradesController.h"
+#include "ui/framework/UIVideosController.h"
 #include "ui/main/UITextSpawner.h"
 #include "ui/menus/UIAudioManager.h"
 #include "ui/menus/UIBottomPanel.h"
@@ -99,6 +100,7 @@ void BuildInterfaceScene(World& world, const std::vector<InterfacePrefab>& prefa
     controllers.AddComponent<UICollectiblesController>();
     controllers.AddComponent<UIRewardsController>();
     controllers.AddComponent<UIAnalyticsController>();
+    controllers.AddComponent<UIVideosController>();
     BuildSharedSounds(world);
     // Before the root text display, which hands itself to it when it wakes.
     world.CreateGameObject("UIResourceSpawningManager").AddComponent<UIResourceSpawningManager>();

@@ -362,6 +362,22 @@ const BrokenCase BrokenCases[] = {
          });
      },
      {"rewards.json: ChestData: ", "must add up to at least 2"}},
+    {"VideoThresholdsNotAscending",
+     [](auto& c) {
+         SetField(c, "rewards.json", "VideoData", -1, "UpgradeTimerReductionTresholds", Json{0, 600, 300});
+     },
+     {"rewards.json: VideoData: UpgradeTimerReductionTresholds[2]: must be at least the entry before it"}},
+    {"AchivementVideoGemsNotOnePerSlot",
+     [](auto& c) {
+         SetField(c, "rewards.json", "VideoData", -1, "GemsForAchivementVideo", Json::array({5, 5}));
+     },
+     {"rewards.json: VideoData: GemsForAchivementVideo: must have exactly 20 entries, has 2"}},
+    {"AchivementVideoSlotsNotTwenty",
+     [](auto& c) {
+         SetField(c, "rewards.json", "VideoData", -1, "AchivementVideoConsumed",
+                  Json(std::vector<bool>(21, false)));
+     },
+     {"rewards.json: VideoData: AchivementVideoConsumed: must have exactly 20 entries, has 21"}},
 };
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "support/GameFixture.h"
 
 #include "engine/GameObject.h"
+#include "engine/platform/ScriptedRewardedVideo.h"
 #include "heroes/AdventuresManager.h"
 #include "rewards/RewardsManager.h"
+#include "rewards/VideoManager.h"
 
 namespace {
 
@@ -108,6 +110,35 @@ TEST_F(StartupTest, TestModeGivesTheTestBalances) {
     StartGame(options);
     EXPECT_EQ(Data().EconomyData.Resources, (std::vector<double>{10000, 900, 100, 2}));
     EXPECT_EQ(Manager<PlayerManager>().GetLevel(), 49);
+}
+
+TEST_F(StartupTest, TheAdvertServiceStartsWithTheSettingsIdAndReportsToTheVideoManager) {
+    Services::Settings().AdvertGameId = "town-test";
+    auto videoOwner = std::make_unique<ScriptedRewardedVideo>();
+    ScriptedRewardedVideo& service = *videoOwner;
+    Services::SetVideo(std::move(videoOwner));
+    StartGame();
+    EXPECT_TRUE(service.IsInitialized());
+    EXPECT_EQ(service.GameId(), "town-test");
+    ASSERT_NE(session->world().Find("VideoManager"), nullptr);
+
+    Manager<VideoManager>().WatchRewardedVideo(1, VideoRewardType::ExtraGems);
+    session->world().Step(0.016f);
+    EXPECT_EQ(service.Shown(), std::vector<std::string>{"rewardedVideo"});
+    EXPECT_EQ(Data().EconomyData.Resources[Gems], Data().VideoData.GemsForVideo);
+    EXPECT_FALSE(Manager<VideoManager>().CanWatchRewardedVideo(VideoRewardType::ExtraGems));
+}
+
+TEST_F(StartupTest, AHeroSpeedUpVideoGivesTheRunningAdventureHalfItsTime) {
+    StartGame();
+    auto& adventures = Manager<AdventuresManager>();
+    adventures.StartNextAdventure(0);
+    ASSERT_TRUE(adventures.AdventureRunning());
+    Manager<VideoManager>().WatchRewardedVideo(0, VideoRewardType::HeroSpeedup);
+    session->world().Step(0.016f);
+    EXPECT_EQ(adventures.CurrentAdventure()->CurrentAdventureTime,
+              adventures.CurrentAdventure()->AdventureCompletionTime / 2);
+    EXPECT_TRUE(adventures.VideoTimeSkipUsed());
 }
 
 } // namespace

@@ -9,11 +9,12 @@
 #include "meta/EventsListener.h"
 #include "rewards/ChestsManager.h"
 #include "rewards/IAPStore.h"
+#include "rewards/VideoManager.h"
 #include "support/ManagersFixture.h"
 
 #include <string>
 
-// The quest, character, chest, store, pick-up, hub and achievement managers on top of the economy and
+// The quest, character, chest, store, video, pick-up, hub and achievement managers on top of the economy and
 // generators, wired in start-up's order on records made in code. The tick manager is created
 // but never started: tests raise its tick event themselves.
 class MetaFixture : public ManagersFixture {
@@ -51,6 +52,7 @@ protected:
         characters = &world.CreateGameObject("CharactersManager").AddComponent<CharactersManager>();
         quests = &world.CreateGameObject("QuestsManager").AddComponent<QuestsManager>();
         store = &world.CreateGameObject("IAPStore").AddComponent<IAPStore>();
+        videos = &world.CreateGameObject("VideoManager").AddComponent<VideoManager>();
         chests = &world.CreateGameObject("ChestManager").AddComponent<ChestsManager>();
         data = &world.CreateGameObject("Data").AddComponent<DataProvider>();
         achivementsManager = &world.CreateGameObject("AchivementsManager").AddComponent<AchivementsManager>();
@@ -62,6 +64,7 @@ protected:
         quests->Init(questData, unitData, ticksAway, *tickManager, *economy, *characters, *generatorsManager,
                      *upgradesManager, *store);
         store->Init(storeData, *economy);
+        videos->Init(videoData, *store, *generatorsManager, *economy, *player, nullptr);
         chests->Init(*store, *generatorsManager, *economy, *player, chestData, *characters);
         collectibles->Init(collectiblesData, *player, *economy, *tickManager, *generatorsManager,
                            *upgradesManager);
@@ -71,7 +74,7 @@ protected:
             beforeHub();
         }
         hub->Init(*characters, *economy, *chests, *collectibles, *dailyRewards, *generatorsManager, *player,
-                  *quests);
+                  *quests, *videos);
     }
 
     AchivementData& Achivement(int id) { return data->AchivementsData[static_cast<std::size_t>(id)]; }
@@ -80,6 +83,7 @@ protected:
     std::vector<QuestData> questData;
     std::vector<QuestUnitData> unitData;
     IAPStoreData storeData;
+    VideoData videoData;
     ChestData chestData;
     std::vector<AchivementData> achivements;
     std::vector<DailyRewardData> dailyRewardsData;
@@ -90,6 +94,7 @@ protected:
     CharactersManager* characters = nullptr;
     QuestsManager* quests = nullptr;
     IAPStore* store = nullptr;
+    VideoManager* videos = nullptr;
     ChestsManager* chests = nullptr;
     CollectiblesManager* collectibles = nullptr;
     DailyRewardsManager* dailyRewards = nullptr;

@@ -8,6 +8,7 @@
 #include "ui/framework/UIPlayerController.h"
 #include "ui/framework/UIPrefabs.h"
 #include "ui/framework/UIStyle.h"
+#include "ui/framework/UIVideosController.h"
 
 void UILevelUpPanel::OpenPanel() {
     if (ActivePanel == this) {
@@ -19,8 +20,12 @@ void UILevelUpPanel::OpenPanel() {
     }
     const UIPlayerController& player = *UIPlayerController::Instance;
     BaseRewardText->Text = TextFormatter::ToCurrency(player.GetLevelReward());
-    // The multiplied reward is offered once rewarded videos exist.
-    VideoRewardText->Text.clear();
+    const UIVideosController* videos = UIVideosController::Instance;
+    VideoRewardButton->Interactable = videos != nullptr;
+    VideoRewardText->Text =
+        videos != nullptr
+            ? TextFormatter::ToCurrency(player.GetLevelReward() * videos->LevelUpVideoMultipler())
+            : std::string();
     LevelUpText->Text = player.GetLevelUpText();
     LevelUpImage->Sprite = player.GetLevelUpSprite();
     gameObject().SetActive(true);
@@ -48,7 +53,10 @@ void UILevelUpPanel::LevelUp() {
 }
 
 void UILevelUpPanel::LevelUpWithReward() {
-    // Without rewarded videos the base reward is all there is.
+    // The level comes at once with the base reward; the extra part follows only if the video is
+    // watched to the end, computed at the new level.
+    LevelUp();
+    UIVideosController::Instance->WatchRewardedVideo(0, VideoRewardType::LevelUpReward);
 }
 
 void UILevelUpPanel::ClosePanel() {

@@ -7,8 +7,8 @@ class GameObject;
 class Image;
 class Label;
 
-// The level-up pop-up: what the new level brings and its gold reward, taken at once or (with
-// rewarded videos) multiplied. It takes over from any open panel, and closes itself once a
+// The level-up pop-up: what the new level brings and its gold reward, taken at once or
+// multiplied by watching a rewarded video. It takes over from any open panel, and closes itself once a
 // level-up is no longer possible.
 class UILevelUpPanel : public UIObject {
 public:
@@ -20,7 +20,7 @@ public:
 
     void OpenPanel();
     void LevelUp();
-    // Needs rewarded videos; its button stays disabled until then.
+    // Levels up at once, then asks for the video that pays the extra part.
     void LevelUpWithReward();
     void ClosePanel();
     void RefreshObject() override;

@@ -9,6 +9,7 @@
 #include "ui/framework/UIGeneratorsController.h"
 #include "ui/framework/UIPrefabs.h"
 #include "ui/framework/UIStyle.h"
+#include "ui/framework/UIVideosController.h"
 #include "ui/main/UIPlainNumber.h"
 
 #include <string>
@@ -45,12 +46,14 @@ void UIUpgradingGeneratorPanel::UpdateValues() {
     const float progress = generators.UpgradeProgress(id);
     UpgradeProgressSlider->SetValue(static_cast<double>(progress) > 0.1 ? progress : MinimumProgressShown);
     UpgradeTimeLeft->Text = TextFormatter::ToTime(timeLeft, false);
-    // What a video or gems would take off comes with those systems.
-    SpeedUpTime->Text.clear();
+    const UIVideosController* videos = UIVideosController::Instance;
+    const float videoSpeedup = videos != nullptr ? videos->UpgradeTimeSpeedup(timeLeft) : 0.0f;
+    SpeedUpTime->Text = "-" + TextFormatter::ToTime(videoSpeedup, false);
+    // What gems would cost comes with the gem shop.
     SpeedUpGems->Text.clear();
     PopulationIncrease->Text = "+" + UIPlainNumber::Format(generators.GetExpPerUpgrade(id));
     GemSpeedupButton->Interactable = false;
-    VideoSpeedupButton->Interactable = false;
+    VideoSpeedupButton->Interactable = videoSpeedup > 0.0f;
 }
 
 void UIUpgradingGeneratorPanel::UpgradeTapped() {
@@ -58,7 +61,7 @@ void UIUpgradingGeneratorPanel::UpgradeTapped() {
 }
 
 void UIUpgradingGeneratorPanel::StartSpeedUpAd() {
-    // Rewarded videos are not in the game yet.
+    UIVideosController::Instance->WatchRewardedVideo(currentPanelId, VideoRewardType::GeneratorSpeedup);
 }
 
 void UIUpgradingGeneratorPanel::BuySpeedUpWithGems() {

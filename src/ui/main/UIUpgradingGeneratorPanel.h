@@ -30,8 +30,8 @@ public:
     void RefreshObject() override;
 
     void UpgradeTapped();
-    // Need rewarded videos and the gem shop; their buttons stay disabled until then.
     void StartSpeedUpAd();
+    // Needs the gem shop; its button stays disabled until then.
     void BuySpeedUpWithGems();
 
     static UIUpgradingGeneratorPanel& CreatePrefab(GameObject& parent);

@@ -10,6 +10,7 @@
 #include "engine/widgets/Slider.h"
 #include "generators/GeneratorData.h"
 #include "generators/UpgradesData.h"
+#include "rewards/VideoManager.h"
 #include "ui/framework/UIObject.h"
 #include "ui/main/UIGeneratorObject.h"
 #include "ui/main/UIGeneratorPanel.h"
@@ -142,7 +143,11 @@ TEST_F(MainScreenTest, AnUpgradeRunsWithScaffoldingAndItsPanelThenFinishesWithPa
     EXPECT_FALSE(Shown("GeneratorPanel"));
     // A barely started upgrade shows a tenth of the bar.
     EXPECT_FLOAT_EQ(Widget<Slider>("UpgradeProgressSlider").Value(), 0.1f);
-    EXPECT_FALSE(Widget<Button>("VideoSpeedupButton").Interactable);
+    const float speedup =
+        Manager<VideoManager>().GetUpgradeTimeSpeedup(Manager<GeneratorsManager>().GetUpgradeTimeLeft(1));
+    EXPECT_GT(speedup, 0.0f);
+    EXPECT_EQ(Text("SpeedUpTime"), "-" + TextFormatter::ToTime(speedup, false));
+    EXPECT_TRUE(Widget<Button>("VideoSpeedupButton").Interactable);
     const int ticks = record.CurrentUpgradeTicks;
     ASSERT_TRUE(Input::PressButton(world(), "UpgradeTapButton"));
     EXPECT_EQ(record.CurrentUpgradeTicks, ticks + record.TicksPerClick);
@@ -182,7 +187,9 @@ TEST_F(MainScreenTest, LevelUpPopsUpOverAPanelAndPays) {
     ASSERT_TRUE(Shown("LevelUpPanel"));
     EXPECT_FALSE(Shown("GeneratorPanel")) << "hidden under the level-up";
     EXPECT_EQ(Text("BaseRewardText"), TextFormatter::ToCurrency(player.GetLevelUpReward()));
-    EXPECT_FALSE(Widget<Button>("LevelUpVideoButton").Interactable);
+    EXPECT_TRUE(Widget<Button>("LevelUpVideoButton").Interactable);
+    EXPECT_EQ(Text("VideoRewardText"),
+              TextFormatter::ToCurrency(player.GetLevelUpReward() * Data().VideoData.LevelUpVideoMultipler));
     const int level = player.GetLevel();
     const double gold = Manager<EconomyManager>().Resource(Gold);
     const double reward = player.GetLevelUpReward();
