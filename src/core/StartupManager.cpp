@@ -34,6 +34,11 @@ template <class T> T& StartupManager::CreateManager(const char* objectName) {
     return world().CreateGameObject(objectName).AddComponent<T>();
 }
 
+template <class T, class... Args> void StartupManager::Initialise(T& manager, Args&&... arguments) {
+    manager.Init(std::forward<Args>(arguments)...);
+    _initialisationOrder.push_back(manager.gameObject().Name());
+}
+
 void StartupManager::Awake() {
     Services::Video().Initialize(Services::Settings().AdvertGameId);
     _dataProvider = gameObject().GetComponent<DataProvider>();
@@ -44,10 +49,10 @@ void StartupManager::Awake() {
         return;
     }
     CreateManagers();
-    persistencyManager->Init(*_dataProvider, *_storiesDataProvider, *_heroesDataProvider);
+    Initialise(*persistencyManager, *_dataProvider, *_storiesDataProvider, *_heroesDataProvider);
     _dataProvider->GameData.NewGame = !persistencyManager->SaveExists();
-    tickManager->Init(*_dataProvider, *persistencyManager, *generatorsManager, *questsManager,
-                      *upgradesManager, *adventuresManager);
+    Initialise(*tickManager, *_dataProvider, *persistencyManager, *generatorsManager, *questsManager,
+               *upgradesManager, *adventuresManager);
     ChooseGame();
     InitManagers();
     world().LoadSceneAdditive(UIScene);
@@ -105,38 +110,37 @@ void StartupManager::ChooseGame() {
 
 void StartupManager::InitManagers() {
     DataProvider& data = *_dataProvider;
-    economyManager->Init(data.EconomyData);
-    playerManager->Init(data.PlayerData, *economyManager, *generatorsManager);
-    upgradesManager->Init(*playerManager, *economyManager, data.UpgradesData);
-    generatorsManager->Init(data.GeneratorsData, _ticksAway, *economyManager, *playerManager,
-                            *upgradesManager);
-    charactersManager->Init(data.CharacterTypesData);
-    questsManager->Init(data.QuestsData, data.QuestUnitsData, _ticksAway, *tickManager, *economyManager,
-                        *charactersManager, *generatorsManager, *upgradesManager, *iapManager);
-    iapManager->Init(data.IAPStoreData, *economyManager);
+    Initialise(*economyManager, data.EconomyData);
+    Initialise(*playerManager, data.PlayerData, *economyManager, *generatorsManager);
+    Initialise(*upgradesManager, *playerManager, *economyManager, data.UpgradesData);
+    Initialise(*generatorsManager, data.GeneratorsData, _ticksAway, *economyManager, *playerManager,
+               *upgradesManager);
+    Initialise(*charactersManager, data.CharacterTypesData);
+    Initialise(*questsManager, data.QuestsData, data.QuestUnitsData, _ticksAway, *tickManager,
+               *economyManager, *charactersManager, *generatorsManager, *upgradesManager, *iapManager);
+    Initialise(*iapManager, data.IAPStoreData, *economyManager);
     // Only kept here: the adventures manager is initialised last.
-    videoManager->Init(data.VideoData, *iapManager, *generatorsManager, *economyManager, *playerManager,
-                       adventuresManager);
-    chestManager->Init(*iapManager, *generatorsManager, *economyManager, *playerManager, data.ChestData,
-                       *charactersManager);
-    storyManager->Init(*_storiesDataProvider, *playerManager, *generatorsManager, *economyManager,
-                       *iapManager);
-    premiumCurrencyManager->Init(data.PremiumCurrencyData, *generatorsManager, *economyManager);
-    collectiblesManager->Init(data.CollectiblesData, *playerManager, *economyManager, *tickManager,
-                              *generatorsManager, *upgradesManager);
-    dailyRewardsManager->Init(data.DailyRewardsData, data.GameData, *economyManager, *charactersManager,
-                              *iapManager, *generatorsManager);
+    Initialise(*videoManager, data.VideoData, *iapManager, *generatorsManager, *economyManager,
+               *playerManager, adventuresManager);
+    Initialise(*chestManager, *iapManager, *generatorsManager, *economyManager, *playerManager,
+               data.ChestData, *charactersManager);
+    Initialise(*storyManager, *_storiesDataProvider, *playerManager, *generatorsManager, *economyManager,
+               *iapManager);
+    Initialise(*premiumCurrencyManager, data.PremiumCurrencyData, *generatorsManager, *economyManager);
+    Initialise(*collectiblesManager, data.CollectiblesData, *playerManager, *economyManager, *tickManager,
+               *generatorsManager, *upgradesManager);
+    Initialise(*dailyRewardsManager, data.DailyRewardsData, data.GameData, *economyManager,
+               *charactersManager, *iapManager, *generatorsManager);
     // Analytics and achievements subscribe to the hub before the hub hands its lists over.
-    analyticsManager->Init(data.GameData, *playerManager, *eventsListener);
-    timeSkipManager->Init(*generatorsManager, *economyManager, data.BoostsData);
-    achivementsManager->Init(data, *economyManager, *eventsListener, *playerManager);
-    eventsListener->Init(*charactersManager, *economyManager, *chestManager, *collectiblesManager,
-                         *dailyRewardsManager, *generatorsManager, *playerManager, *questsManager,
-                         *videoManager);
-    heroesManager->Init(_heroesDataProvider->HeroesData, *economyManager);
-    heroTeamManager->Init(*heroesManager, _heroesDataProvider->HeroTeamsData);
-    rewardsManager->Init(data.RewardsData, *generatorsManager, *economyManager, *charactersManager,
-                         *heroesManager);
-    adventuresManager->Init(_heroesDataProvider->AdventuresData, _heroesDataProvider->MainHeroData,
-                            *tickManager, *heroTeamManager, *economyManager, _ticksAway);
+    Initialise(*analyticsManager, data.GameData, *playerManager, *eventsListener);
+    Initialise(*timeSkipManager, *generatorsManager, *economyManager, data.BoostsData);
+    Initialise(*achivementsManager, data, *economyManager, *eventsListener, *playerManager);
+    Initialise(*eventsListener, *charactersManager, *economyManager, *chestManager, *collectiblesManager,
+               *dailyRewardsManager, *generatorsManager, *playerManager, *questsManager, *videoManager);
+    Initialise(*heroesManager, _heroesDataProvider->HeroesData, *economyManager);
+    Initialise(*heroTeamManager, *heroesManager, _heroesDataProvider->HeroTeamsData);
+    Initialise(*rewardsManager, data.RewardsData, *generatorsManager, *economyManager, *charactersManager,
+               *heroesManager);
+    Initialise(*adventuresManager, _heroesDataProvider->AdventuresData, _heroesDataProvider->MainHeroData,
+               *tickManager, *heroTeamManager, *economyManager, _ticksAway);
 }

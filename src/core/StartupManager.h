@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 
 #include <string>
+#include <vector>
 
 class AchivementsManager;
 class AdventuresManager;
@@ -47,12 +48,16 @@ public:
 
     // The ticks away handed to the managers at start-up (0 for a new game).
     int TicksAway() const { return _ticksAway; }
+    // The objects of the managers in the order they were initialised; their subscriptions to
+    // each other's events follow it.
+    const std::vector<std::string>& InitialisationOrder() const { return _initialisationOrder; }
 
 private:
     void CreateManagers();
     void ChooseGame();
     void InitManagers();
     template <class T> T& CreateManager(const char* objectName);
+    template <class T, class... Args> void Initialise(T& manager, Args&&... arguments);
 
     DataProvider* _dataProvider = nullptr;
     StoriesDataProvider* _storiesDataProvider = nullptr;
@@ -81,4 +86,5 @@ private:
     HeroTeamManager* heroTeamManager = nullptr;
     RewardsManager* rewardsManager = nullptr;
     int _ticksAway = 0;
+    std::vector<std::string> _initialisationOrder;
 };
