@@ -1,12 +1,15 @@
 #include "ui/framework/UIManager.h"
 
 #include "core/Resources.h"
+#include "ui/framework/UIAchivementsController.h"
 #include "ui/framework/UIAnalyticsController.h"
+#include "ui/framework/UIDailyRewardsController.h"
 #include "ui/framework/UIEconomyController.h"
 #include "ui/framework/UIGeneratorsController.h"
 #include "ui/framework/UIIAPStoreController.h"
 #include "ui/framework/UIPanel.h"
 #include "ui/framework/UIPlayerController.h"
+#include "ui/framework/UIStoryController.h"
 #include "ui/framework/UIUpgradesController.h"
 #include "ui/main/UIGeneratorPanel.h"
 #include "ui/main/UILevelUpPanel.h"
@@ -57,10 +60,14 @@ void UIManager::ShowCollectAnimation(bool gems, int amount) {
 }
 
 void UIManager::RefreshObject() {
-    // Rules 1 and 2 (story dialog after the loading wait, daily rewards from player level 3),
-    // each asking CanOpen at its own step, come before the offer with the systems that drive
-    // them.
-
+    // Each rule asks CanOpen at its own step, so a panel opened by an earlier one blocks the rest.
+    if (DialogPanel != nullptr && loadingComplete && CanOpen() && UIStoryController::Instance->StoryReady()) {
+        DialogPanel->OpenPanel();
+    }
+    if (DailyRewardsPanel != nullptr && UIDailyRewardsController::Instance->CanCollectDailyReward() &&
+        CanOpen() && UIPlayerController::Instance->GetLevel() > 2) {
+        DailyRewardsPanel->OpenPanel();
+    }
     if (PromoPanel != nullptr && UIIAPStoreController::Instance->CanShowPromo(false) && CanOpen()) {
         PromoPanel->OpenPanel();
     }
@@ -69,7 +76,9 @@ void UIManager::RefreshObject() {
     if (UIPlayerController::Instance->CanLevelUp() && loadingComplete && LevelUpPanel != nullptr) {
         LevelUpPanel->OpenPanel();
     }
-    // Rule 5, the achievement marker, comes with the achievements controller.
+    if (AchivementWarning != nullptr) {
+        AchivementWarning->UpdateMarker(UIAchivementsController::Instance->AnyAchivementToCollect());
+    }
     if (UpgradeWarning != nullptr) {
         UpgradeWarning->UpdateMarker(UIEconomyController::Instance->Resource(Bolt) > 1.0 &&
                                      !UIUpgradesController::Instance->AllUpgradesCompleted());

@@ -18,10 +18,9 @@ class UIWarningMarker;
 // consent panel if the player never accepted, and it opens the rate-us panel whenever analytics
 // says it is due.
 //
-// The story dialog, daily rewards, quests, promotional offer, time skip and heroes panels, and
-// the achievement marker's rule, join the root with the issues that build their systems; their
-// pop-up rules go into RefreshObject in the order its comment gives. The promotional offer's
-// rule is in place and waits for its panel.
+// The story dialog, daily rewards, quests, promotional offer, time skip and heroes panels join
+// the root with the issues that build them. Their pop-up rules are in place already and skip a
+// panel that is not there yet.
 class UIManager : public UIObject {
 public:
     static constexpr const char* ObjectName = "UIManager";
@@ -30,7 +29,10 @@ public:
     UIConsentPanel* ConsentPanel = nullptr;
     GameObject* LoadingPanel = nullptr;
     UIRateUsPanel* RatePanel = nullptr;
-    // The promotional offer's panel, once the shop panels exist; skipped while there is none.
+    // The story dialog, daily rewards and promotional offer panels; each pop-up rule skips its
+    // panel while there is none.
+    UIPanel* DialogPanel = nullptr;
+    UIPanel* DailyRewardsPanel = nullptr;
     UIPanel* PromoPanel = nullptr;
     UILevelUpPanel* LevelUpPanel = nullptr;
     UIGeneratorPanel* GeneratorPanel = nullptr;

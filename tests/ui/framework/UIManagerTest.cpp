@@ -2,9 +2,11 @@
 
 #include "engine/widgets/Animator.h"
 #include "generators/GeneratorData.h"
+#include "ui/framework/UIDailyRewardsController.h"
 #include "ui/framework/UIGeneratorsController.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPanel.h"
+#include "ui/framework/UIStoryController.h"
 #include "ui/main/UILevelUpPanel.h"
 #include "ui/main/UIRewardCollectionAnimator.h"
 #include "ui/main/UIUpgradingGeneratorPanel.h"
@@ -60,6 +62,33 @@ TEST_F(UIManagerTest, OnlyGemsShowTheCollectAnimation) {
     EXPECT_EQ(animator.TriggerCount("ShowGem"), 0);
     root->ShowCollectAnimation(true, 5);
     EXPECT_EQ(animator.TriggerCount("ShowGem"), 1);
+}
+
+TEST_F(UIManagerTest, AWaitingStoryPopsUpAfterTheLoadingWaitWhenNoPanelIsOpen) {
+    auto& dialog = world().CreateGameObject("StandInDialog").AddComponent<StandInPanel>();
+    root->DialogPanel = &dialog;
+    RunFrames(15, 0.2f);
+    ASSERT_TRUE(UIStoryController::Instance->StoryReady()) << "a new game has a story waiting";
+    EXPECT_EQ(UIObject::ActivePanel, nullptr) << "not before five seconds";
+    auto& other = world().CreateGameObject("StandInOther").AddComponent<StandInPanel>();
+    other.OpenPanel();
+    RunFrames(13, 0.2f);
+    EXPECT_EQ(UIObject::ActivePanel, &other);
+    other.ClosePanel();
+    RunFrames(2, 0.2f);
+    EXPECT_EQ(UIObject::ActivePanel, &dialog);
+}
+
+TEST_F(UIManagerTest, DailyRewardsPopUpFromPlayerLevelThree) {
+    auto& daily = world().CreateGameObject("StandInDaily").AddComponent<StandInPanel>();
+    root->DailyRewardsPanel = &daily;
+    ASSERT_TRUE(UIDailyRewardsController::Instance->CanCollectDailyReward());
+    Data().PlayerData.Level = 2;
+    RunFrames(3, 0.2f);
+    EXPECT_EQ(UIObject::ActivePanel, nullptr);
+    Data().PlayerData.Level = 3;
+    RunFrames(2, 0.2f);
+    EXPECT_EQ(UIObject::ActivePanel, &daily) << "even while the loading screen is up";
 }
 
 } // namespace
