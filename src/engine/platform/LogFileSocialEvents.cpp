@@ -4,15 +4,23 @@
 #include "engine/Services.h"
 
 void LogFileSocialEvents::Initialize(std::function<void()> done) {
-    if (_initialized || _initializing) {
+    // Every caller hears back once, also one that asks again while the SDK is still starting.
+    if (_initialized) {
+        Services::Reports().Post(std::move(done));
         return;
     }
-    _initializing = true;
-    Services::Reports().Post([this, done = std::move(done)] {
-        _initializing = false;
+    _waiting.push_back(std::move(done));
+    if (_waiting.size() > 1) {
+        return;
+    }
+    Services::Reports().Post([this] {
         _initialized = true;
-        if (done) {
-            done();
+        std::vector<std::function<void()>> waiting;
+        waiting.swap(_waiting);
+        for (auto& callback : waiting) {
+            if (callback) {
+                callback();
+            }
         }
     });
 }

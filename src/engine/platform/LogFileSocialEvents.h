@@ -2,6 +2,8 @@
 
 #include "engine/platform/ISocialEvents.h"
 
+#include <vector>
+
 // The desktop stand-in for the social SDK: once initialised, each app event and each consent
 // switch becomes a JSON line in the data folder's analytics log, beside the standard events.
 // Before initialisation nothing is written.
@@ -16,5 +18,5 @@ public:
 
 private:
     bool _initialized = false;
-    bool _initializing = false;
+    std::vector<std::function<void()>> _waiting;
 };

@@ -9,7 +9,11 @@
 // posted while others are being delivered wait for the next delivery.
 class PlatformReports {
 public:
-    void Post(std::function<void()> report) { _pending.push_back(std::move(report)); }
+    void Post(std::function<void()> report) {
+        if (report) {
+            _pending.push_back(std::move(report));
+        }
+    }
     // Runs every report posted so far, in posting order; returns how many ran.
     std::size_t Deliver();
     bool Empty() const { return _pending.empty(); }

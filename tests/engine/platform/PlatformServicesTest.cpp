@@ -92,11 +92,14 @@ TEST_F(PlatformServicesTest, SocialEventsAreWrittenOnlyOnceTheSdkIsReady) {
     LogFileSocialEvents social;
     social.LogAppEvent("level_achieved", {{"level", 3}});
     bool ready = false;
+    int askedAgain = 0;
     social.Initialize([&] { ready = true; });
+    social.Initialize([&] { ++askedAgain; });
     social.LogAppEvent("level_achieved", {{"level", 4}});
     EXPECT_FALSE(_folder.Exists("analytics.log"));
     Services::Reports().Deliver();
     ASSERT_TRUE(ready);
+    EXPECT_EQ(askedAgain, 1) << "a second caller while starting hears back too";
     social.LogAppEvent("level_achieved", {{"level", 5}});
     const std::string log = _folder.Read("analytics.log");
     EXPECT_NE(log.find("\"app_event\":\"level_achieved\",\"level\":5"), std::string::npos) << log;
