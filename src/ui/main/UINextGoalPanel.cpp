@@ -55,6 +55,8 @@ UINextGoalPanel& UINextGoalPanel::CreatePrefab(GameObject& parent) {
                                       UIStyle::BodySize, UIStyle::WhiteText, Anchor::Stretch);
     // Long goals shrink rather than run under the close cross.
     panel.NextGoal->ShrinkToFit = true;
+    // The longest goals (an upgrade's whole name) need a little more room than other labels.
+    panel.NextGoal->MinFontSize = 27.0f;
     // Hiding is a small cross at the end of the pill, with a full touch target.
     Button& close = UIPrefabs::TextButton(pill.gameObject(), "NextGoalClose", Rect{-4, 0, 104, 104}, "\u00D7",
                                           Color::Hex(0x3B3B3B, 0), Anchor::Right, UIStyle::TitleSize);
