@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/Services.h"
+#include "rewards/RewardCard.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 // The draws that chests and adventure rewards deal their cards with. Every range here includes
@@ -39,6 +41,20 @@ template <class Weights> int Kind(const Weights& weights) {
         }
     }
     return -1;
+}
+
+// Grants the card in that slot of a dealt set, then empties the slot; an empty slot or one
+// outside the set does nothing.
+template <class Grant> void Claim(std::vector<std::optional<RewardCard>>& cards, int cardIndex, Grant grant) {
+    if (cardIndex < 0 || static_cast<std::size_t>(cardIndex) >= cards.size()) {
+        return;
+    }
+    auto& slot = cards[static_cast<std::size_t>(cardIndex)];
+    if (slot) {
+        const RewardCard card = *slot;
+        grant(card);
+        slot.reset();
+    }
 }
 
 } // namespace CardDraw

@@ -91,15 +91,8 @@ double ChestsManager::GetRewardAmount(CardRewardType type, int index) const {
 }
 
 void ChestsManager::ClaimCard(int cardIndex) {
-    auto& cards = _chestData->CurrentRewardCards;
-    if (cardIndex < 0 || static_cast<std::size_t>(cardIndex) >= cards.size() ||
-        !cards[static_cast<std::size_t>(cardIndex)]) {
-        return;
-    }
-    auto& slot = cards[static_cast<std::size_t>(cardIndex)];
-    const RewardCard card = *slot;
-    GrantCard(card);
-    slot.reset();
+    CardDraw::Claim(_chestData->CurrentRewardCards, cardIndex,
+                    [this](const RewardCard& card) { GrantCard(card); });
 }
 
 void ChestsManager::GrantCard(const RewardCard& card) {

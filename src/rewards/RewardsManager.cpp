@@ -106,15 +106,8 @@ double RewardsManager::GetRewardAmount(CardRewardType type, int index) const {
 }
 
 void RewardsManager::ClaimCard(int cardIndex) {
-    auto& cards = _data->CurrentRewardCards;
-    if (cardIndex < 0 || static_cast<std::size_t>(cardIndex) >= cards.size() ||
-        !cards[static_cast<std::size_t>(cardIndex)]) {
-        return;
-    }
-    auto& slot = cards[static_cast<std::size_t>(cardIndex)];
-    const RewardCard card = *slot;
-    GrantCard(card);
-    slot.reset();
+    CardDraw::Claim(_data->CurrentRewardCards, cardIndex,
+                    [this](const RewardCard& card) { GrantCard(card); });
 }
 
 void RewardsManager::GrantCard(const RewardCard& card) {

@@ -80,4 +80,20 @@ GameObject& Card(GameObject& parent, const std::string& name, Rect rect, const s
     return object;
 }
 
+Modal ModalPanel(GameObject& parent, const std::string& name, Rect cardRect, const std::string& title) {
+    GameObject& root = Node(parent, name, Rect{0, 0, 0, 0}, Anchor::Stretch);
+    root.SetActive(false);
+    Button& dim = DimScreen(root, name + "Dim");
+    GameObject& card = Card(root, name + "Card", cardRect, title);
+    return Modal{root, dim, card};
+}
+
+Label& TextRow(GameObject& card, const std::string& name, Rect rect, const std::string& text) {
+    Image& row = Panel(card, name + "Row", rect, UIStyle::RowTint, 24.0f);
+    Label& label = Text(row.gameObject(), name, Rect{32, 16, rect.Width - 64, rect.Height - 32}, text,
+                        UIStyle::BodySize, UIStyle::Text);
+    label.Wrap = true;
+    return label;
+}
+
 } // namespace UIPrefabs

@@ -37,4 +37,18 @@ Button& DimScreen(GameObject& parent, const std::string& name);
 GameObject& Card(GameObject& parent, const std::string& name, Rect rect, const std::string& title,
                  Anchor anchor = Anchor::Center);
 
+// The pieces of a modal panel.
+struct Modal {
+    GameObject& Root;
+    Button& Dim;
+    GameObject& Card;
+};
+// A modal panel: a full-canvas root named `name`, hidden until opened, holding the dimming screen
+// (`name` + "Dim") and the card (`name` + "Card") with its title. The panel's component goes on
+// the root.
+Modal ModalPanel(GameObject& parent, const std::string& name, Rect cardRect, const std::string& title);
+// A tinted row on a card with a wrapped paragraph in it: the row is `name` + "Row", the label
+// `name`.
+Label& TextRow(GameObject& card, const std::string& name, Rect rect, const std::string& text);
+
 } // namespace UIPrefabs

@@ -138,13 +138,12 @@ Label& Row(GameObject& card, const std::string& name, float y, Label*& caption,
 } // namespace
 
 UIGeneratorPanel& UIGeneratorPanel::CreatePrefab(GameObject& parent) {
-    GameObject& root = UIPrefabs::Node(parent, "GeneratorPanel", Rect{0, 0, 0, 0}, Anchor::Stretch);
-    root.SetActive(false);
+    const UIPrefabs::Modal modal =
+        UIPrefabs::ModalPanel(parent, "GeneratorPanel", Rect{0, 40, UIStyle::PanelWidth, 1200}, "");
+    GameObject& root = modal.Root;
+    GameObject& card = modal.Card;
     auto& panel = root.AddComponent<UIGeneratorPanel>();
-    UIPrefabs::DimScreen(root, "GeneratorPanelDim").OnClick.Subscribe([&panel] { panel.ClosePanel(); });
-
-    GameObject& card =
-        UIPrefabs::Card(root, "GeneratorPanelCard", Rect{0, 40, UIStyle::PanelWidth, 1200}, "");
+    modal.Dim.OnClick.Subscribe([&panel] { panel.ClosePanel(); });
     panel.GeneratorName = card.FindChild("GeneratorPanelCardTitle")->GetComponent<Label>();
     UIPrefabs::CloseButton(card, "GeneratorPanelClose",
                            Rect{-20, 20, UIStyle::CloseButton, UIStyle::CloseButton})

@@ -67,13 +67,11 @@ void UILevelUpPanel::ClosePanel() {
 }
 
 UILevelUpPanel& UILevelUpPanel::CreatePrefab(GameObject& parent) {
-    GameObject& root = UIPrefabs::Node(parent, "LevelUpPanel", Rect{0, 0, 0, 0}, Anchor::Stretch);
-    root.SetActive(false);
+    const UIPrefabs::Modal modal =
+        UIPrefabs::ModalPanel(parent, "LevelUpPanel", Rect{0, 0, UIStyle::PanelWidth, 1080}, "LEVEL UP!");
+    GameObject& root = modal.Root;
+    GameObject& card = modal.Card;
     auto& panel = root.AddComponent<UILevelUpPanel>();
-    UIPrefabs::DimScreen(root, "LevelUpPanelDim");
-
-    GameObject& card =
-        UIPrefabs::Card(root, "LevelUpPanelCard", Rect{0, 0, UIStyle::PanelWidth, 1080}, "LEVEL UP!");
     UIPrefabs::CloseButton(card, "LevelUpPanelClose",
                            Rect{-20, 20, UIStyle::CloseButton, UIStyle::CloseButton})
         .OnClick.Subscribe([&panel] { panel.ClosePanel(); });

@@ -75,15 +75,11 @@ void UIUpgradingGeneratorPanel::ClosePanel() {
 }
 
 UIUpgradingGeneratorPanel& UIUpgradingGeneratorPanel::CreatePrefab(GameObject& parent) {
-    GameObject& root = UIPrefabs::Node(parent, "UpgradingGeneratorPanel", Rect{0, 0, 0, 0}, Anchor::Stretch);
-    root.SetActive(false);
-    auto& panel = root.AddComponent<UIUpgradingGeneratorPanel>();
-    UIPrefabs::DimScreen(root, "UpgradingGeneratorPanelDim").OnClick.Subscribe([&panel] {
-        panel.ClosePanel();
-    });
-
-    GameObject& card =
-        UIPrefabs::Card(root, "UpgradingGeneratorPanelCard", Rect{0, 40, UIStyle::PanelWidth, 1040}, "");
+    const UIPrefabs::Modal modal =
+        UIPrefabs::ModalPanel(parent, "UpgradingGeneratorPanel", Rect{0, 40, UIStyle::PanelWidth, 1040}, "");
+    GameObject& card = modal.Card;
+    auto& panel = modal.Root.AddComponent<UIUpgradingGeneratorPanel>();
+    modal.Dim.OnClick.Subscribe([&panel] { panel.ClosePanel(); });
     panel.GeneratorName = card.FindChild("UpgradingGeneratorPanelCardTitle")->GetComponent<Label>();
     UIPrefabs::CloseButton(card, "UpgradingGeneratorPanelClose",
                            Rect{-20, 20, UIStyle::CloseButton, UIStyle::CloseButton})

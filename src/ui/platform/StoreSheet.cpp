@@ -96,12 +96,11 @@ GameObject* StoreSheet::Sheet() {
     if (canvas == nullptr) {
         return nullptr;
     }
-    GameObject& root = UIPrefabs::Node(*canvas, ObjectName, Rect{0, 0, 0, 0}, Anchor::Stretch);
-    root.SetActive(false);
     // The dimming takes every tap that misses the sheet's buttons.
-    UIPrefabs::DimScreen(root, "StoreSheetDim");
-    GameObject& card =
-        UIPrefabs::Card(root, "StoreSheetCard", Rect{0, 0, UIStyle::PanelWidth, 700}, "Confirm purchase");
+    const UIPrefabs::Modal modal =
+        UIPrefabs::ModalPanel(*canvas, ObjectName, Rect{0, 0, UIStyle::PanelWidth, 700}, "Confirm purchase");
+    GameObject& root = modal.Root;
+    GameObject& card = modal.Card;
     _productText = &UIPrefabs::Text(card, "StoreSheetProduct", Rect{48, 200, 864, 120}, "",
                                     UIStyle::TitleSize, UIStyle::Text);
     _productText->Bold = true;

@@ -30,22 +30,17 @@ void UIConsentPanel::GiveConsent() {
 }
 
 void UIConsentPanel::CreatePrefab(InterfaceBuild& build) {
-    GameObject& root = UIPrefabs::Node(build.PopupLayer, "ConsentPanel", Rect{0, 0, 0, 0}, Anchor::Stretch);
-    root.SetActive(false);
+    const UIPrefabs::Modal modal = UIPrefabs::ModalPanel(
+        build.PopupLayer, "ConsentPanel", Rect{0, 0, UIStyle::PanelWidth, 760}, "Play statistics");
+    GameObject& root = modal.Root;
+    GameObject& card = modal.Card;
     auto& panel = root.AddComponent<UIConsentPanel>();
-    UIPrefabs::DimScreen(root, "ConsentPanelDim");
-
-    GameObject& card =
-        UIPrefabs::Card(root, "ConsentPanelCard", Rect{0, 0, UIStyle::PanelWidth, 760}, "Play statistics");
     UIPrefabs::CloseButton(card, "ConsentCloseButton",
                            Rect{-20, 20, UIStyle::CloseButton, UIStyle::CloseButton})
         .OnClick.Subscribe([&panel] { panel.ClosePanel(); });
-    Image& row = UIPrefabs::Panel(card, "ConsentTextRow", Rect{48, 200, 864, 300}, UIStyle::RowTint, 24.0f);
-    auto& text = UIPrefabs::Text(row.gameObject(), "ConsentText", Rect{32, 16, 800, 268},
-                                 "We would love to know how Quillbrook is played. May we send anonymous "
-                                 "play statistics? Nothing that says who you are is ever sent.",
-                                 UIStyle::BodySize, UIStyle::Text);
-    text.Wrap = true;
+    UIPrefabs::TextRow(card, "ConsentText", Rect{48, 200, 864, 300},
+                       "We would love to know how Quillbrook is played. May we send anonymous "
+                       "play statistics? Nothing that says who you are is ever sent.");
 
     panel.AcceptButton = &UIPrefabs::TextButton(card, "ConsentAcceptButton", Rect{0, 548, 520, 168}, "Accept",
                                                 UIStyle::Action, Anchor::Top, UIStyle::NumberSize);

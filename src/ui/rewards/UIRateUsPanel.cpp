@@ -28,19 +28,14 @@ void UIRateUsPanel::OpenStorePage() {
 }
 
 void UIRateUsPanel::CreatePrefab(InterfaceBuild& build) {
-    GameObject& root = UIPrefabs::Node(build.PopupLayer, "RateUsPanel", Rect{0, 0, 0, 0}, Anchor::Stretch);
-    root.SetActive(false);
+    const UIPrefabs::Modal modal = UIPrefabs::ModalPanel(
+        build.PopupLayer, "RateUsPanel", Rect{0, 0, UIStyle::PanelWidth, 760}, "Enjoying Quillbrook?");
+    GameObject& root = modal.Root;
+    GameObject& card = modal.Card;
     auto& panel = root.AddComponent<UIRateUsPanel>();
-    UIPrefabs::DimScreen(root, "RateUsPanelDim");
-
-    GameObject& card = UIPrefabs::Card(root, "RateUsPanelCard", Rect{0, 0, UIStyle::PanelWidth, 760},
-                                       "Enjoying Quillbrook?");
-    Image& row = UIPrefabs::Panel(card, "RateUsTextRow", Rect{48, 200, 864, 300}, UIStyle::RowTint, 24.0f);
-    auto& text = UIPrefabs::Text(row.gameObject(), "RateUsText", Rect{32, 16, 800, 268},
-                                 "A few stars in the store help other builders find the town. It only "
-                                 "takes a moment!",
-                                 UIStyle::BodySize, UIStyle::Text);
-    text.Wrap = true;
+    UIPrefabs::TextRow(card, "RateUsText", Rect{48, 200, 864, 300},
+                       "A few stars in the store help other builders find the town. It only "
+                       "takes a moment!");
 
     UIPrefabs::TextButton(card, "RateUsNotNowButton", Rect{48, 548, 380, 168}, "Not now",
                           UIStyle::SecondaryText, Anchor::TopLeft, UIStyle::BodySize)
