@@ -11,6 +11,7 @@
 #include "engine/sdl/WorldRenderer.h"
 #include "engine/widgets/Camera.h"
 #include "ui/framework/UIRefreshManager.h"
+#include "ui/rewards/UIConsentPanel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +25,7 @@ constexpr float FrameSeconds = 1.0f / 60.0f;
 // The game with its interface past the loading screen, every building built and running, drawn
 // offscreen at the given size.
 struct MainScreen {
-    MainScreen(int width, int height) {
+    MainScreen(int width, int height, bool consentAnswered = true) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         Services::Logger().SetEcho(false);
@@ -37,6 +38,10 @@ struct MainScreen {
         options.WithInterface = true;
         session = std::make_unique<GameSession>(options);
         session->Start();
+        // Unless a panel is what is measured, the consent question of a new game is answered.
+        if (consentAnswered) {
+            session->world().FindObjectOfType<UIConsentPanel>()->ClosePanel();
+        }
         auto& data = *session->world().Find("Startup")->GetComponent<DataProvider>();
         for (auto& generator : data.GeneratorsData) {
             generator.Unlocked = true;
@@ -77,6 +82,16 @@ void RenderMainScreen(benchmark::State& state) {
     state.counters["text_textures"] = static_cast<double>(screen.renderer->Renderer().Texts().TextureCount());
 }
 BENCHMARK(RenderMainScreen)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+// The same screen under a modal panel (the consent question): the dimming covers the whole canvas.
+void RenderWithAPanelOpen(benchmark::State& state) {
+    MainScreen screen(540, 960, false);
+    for (auto _ : state) {
+        screen.renderer->Render(screen.session->world());
+    }
+    state.counters["draw_calls"] = screen.renderer->Renderer().DrawCalls();
+}
+BENCHMARK(RenderWithAPanelOpen)->Unit(benchmark::kMillisecond);
 
 // The camera nudged by a pixel each frame: the sky and ground layer is scrolled, not drawn again.
 void RenderWhileTheCameraMoves(benchmark::State& state) {

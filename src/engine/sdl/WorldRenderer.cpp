@@ -730,7 +730,8 @@ void WorldRenderer::FillRoundedRect(const SDL_FRect& box, float radius, Color co
     }
     const Uint8 alphaByte = AlphaByte(alpha);
     const int r = std::clamp(Round(radius), 0, std::min(width, height) / 2);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    // An opaque fill needs no blending, and the software renderer copies it much faster.
+    SDL_SetRenderDrawBlendMode(_renderer, alphaByte == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, color.R, color.G, color.B, alphaByte);
     SDL_Texture* corner = r >= 1 ? Corner(r, 0) : nullptr;
     if (corner == nullptr) {
@@ -768,7 +769,8 @@ void WorldRenderer::OutlineRoundedRect(const SDL_FRect& box, float radius, float
     }
     const Uint8 alphaByte = AlphaByte(alpha);
     const int r = std::clamp(std::max(Round(radius), line), line, std::min(width, height) / 2);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    // An opaque fill needs no blending, and the software renderer copies it much faster.
+    SDL_SetRenderDrawBlendMode(_renderer, alphaByte == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, color.R, color.G, color.B, alphaByte);
     const SDL_Rect edges[4] = {{left + r, top, width - 2 * r, line},
                                {left + r, bottom - line, width - 2 * r, line},
