@@ -620,6 +620,18 @@ void WorldRenderer::DrawLabel(const Label& label, const SDL_FRect& box, const No
             return;
         }
     }
+    if (label.ShrinkToFit && label.Wrap) {
+        // A paragraph shrinks a step at a time until its lines fit the rect's height.
+        const int smallest = std::max(1, Round(label.MinFontSize * _view.Scale));
+        const float availableHeight = box.h / state.Scale;
+        while (static_cast<float>(text->Height) > availableHeight + 0.5f && style.PixelSize > smallest) {
+            style.PixelSize = std::max(smallest, style.PixelSize * 9 / 10);
+            text = _texts.Get(label.Text, style);
+            if (text == nullptr) {
+                return;
+            }
+        }
+    }
     const float width = static_cast<float>(text->Width) * state.Scale;
     const float height = static_cast<float>(text->Height) * state.Scale;
     SDL_FRect target{box.x, box.y, width, height};

@@ -24,7 +24,8 @@ public:
     VerticalAlign VAlign = VerticalAlign::Middle;
     // Breaks the text into lines at spaces to fit the rect's width.
     bool Wrap = false;
-    // Shrinks the font (down to MinFontSize) rather than overflow the rect's width.
+    // Shrinks the font (down to MinFontSize) rather than overflow the rect's width, or with Wrap
+    // its height.
     bool ShrinkToFit = false;
     float MinFontSize = 33.0f;
 };

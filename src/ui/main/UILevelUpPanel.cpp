@@ -79,6 +79,8 @@ UILevelUpPanel& UILevelUpPanel::CreatePrefab(GameObject& parent) {
     panel.LevelUpText =
         &UIPrefabs::Text(card, "LevelUpText", Rect{48, 516, 864, 150}, "", UIStyle::BodySize, UIStyle::Text);
     panel.LevelUpText->Wrap = true;
+    // Some level texts run to four lines.
+    panel.LevelUpText->ShrinkToFit = true;
 
     Image& row = UIPrefabs::Panel(card, "LevelUpRewardRow", Rect{48, 690, 864, 120}, UIStyle::RowTint, 24.0f);
     auto& caption = UIPrefabs::Text(row.gameObject(), "LevelUpRewardCaption", Rect{32, 0, 380, 120}, "Reward",
