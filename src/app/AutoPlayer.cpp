@@ -22,6 +22,7 @@
 #include "rewards/ChestsManager.h"
 #include "rewards/IAPStore.h"
 #include "rewards/RewardsManager.h"
+#include "rewards/VideoManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -54,6 +55,7 @@ void AutoPlayer::Init(EconomyManager& economy, PlayerManager& player, Generators
     _teams = world().FindObjectOfType<HeroTeamManager>();
     _adventures = world().FindObjectOfType<AdventuresManager>();
     _rewards = world().FindObjectOfType<RewardsManager>();
+    _videos = world().FindObjectOfType<VideoManager>();
     _collectibles = world().FindObjectOfType<CollectiblesManager>();
     if (_collectibles != nullptr) {
         // Without the town no spot shows a pick-up: each spawn is taken as one shown until tapped.
@@ -105,6 +107,7 @@ void AutoPlayer::Act() {
     CollectAchivements();
     PlayHeroes();
     PlayAdventures();
+    WatchVideos();
     StartUpgrades();
     _generators->CollectAllGenerators();
     BuyGlobalUpgrades();
@@ -130,6 +133,24 @@ void AutoPlayer::CollectPickups() {
         }
     }
     _waitingPickups.clear();
+}
+
+void AutoPlayer::WatchVideos() {
+    // With a window a person is there to sit through adverts; only a run without one watches.
+    if (_videos == nullptr || world().Find("UIManager") != nullptr) {
+        return;
+    }
+    for (const VideoRewardType type :
+         {VideoRewardType::ExtraGems, VideoRewardType::ExtraChest, VideoRewardType::ExtraTime}) {
+        if (_videos->CanWatchRewardedVideo(type)) {
+            _videos->WatchRewardedVideo(0, type);
+            if (++_videosWatched == 1) {
+                Note("first rewarded video watched");
+            }
+            // One request is remembered at a time; the next waits for the next turn.
+            return;
+        }
+    }
 }
 
 void AutoPlayer::FinishStories() {

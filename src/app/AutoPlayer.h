@@ -24,6 +24,7 @@ class RewardsManager;
 class StoryManager;
 class TimeSkipManager;
 class UpgradesManager;
+class VideoManager;
 
 // A simple scripted player for headless runs. Twice a second of game time it does what an
 // attentive player would: confirms a level-up, collects the daily reward, finishes waiting stories answering
@@ -34,7 +35,8 @@ class UpgradesManager;
 // and takes its reward cards as the rewards view hands them out, starts constructions and tier upgrades,
 // collects stores, buys affordable global upgrades and the cheapest affordable generator level. It notes the
 // game time of each milestone and counts what it did.
-// With no town to show them, it also picks up each coin and gem the game asks for.
+// With no town to show them, it also picks up each coin and gem the game asks for, and it watches
+// the gems, chest and time-skip videos whenever their waits are over.
 class AutoPlayer : public Component {
 public:
     struct Milestone {
@@ -64,11 +66,13 @@ public:
     int AdventuresLost() const { return _adventuresLost; }
     int RewardCardsTaken() const { return _rewardCardsTaken; }
     int PickupsCollected() const { return _pickupsCollected; }
+    int VideosWatched() const { return _videosWatched; }
 
 private:
     void Act();
     void CollectDailyReward();
     void CollectPickups();
+    void WatchVideos();
     void FinishStories();
     void BuyTimeSkip();
     void PlayQuests();
@@ -102,6 +106,7 @@ private:
     AdventuresManager* _adventures = nullptr;
     RewardsManager* _rewards = nullptr;
     CollectiblesManager* _collectibles = nullptr;
+    VideoManager* _videos = nullptr;
     std::ostream* _log = nullptr;
     float _sinceLastAction = 0.0f;
     int _levelsBought = 0;
@@ -119,6 +124,7 @@ private:
     int _adventuresLost = 0;
     int _rewardCardsTaken = 0;
     int _pickupsCollected = 0;
+    int _videosWatched = 0;
     std::set<int> _built;
     std::set<int> _unlockedCharacters;
     std::set<int> _fleet;

@@ -93,6 +93,7 @@ void HeadlessRunner::PrintCollections(std::ostream& out) {
         out << "autoplay: " << autoPlayer->AdventuresWon() << " adventures won, "
             << autoPlayer->AdventuresLost() << " adventures lost, " << autoPlayer->RewardCardsTaken()
             << " reward cards taken\n";
-        out << "autoplay: " << autoPlayer->PickupsCollected() << " pick-ups collected\n";
+        out << "autoplay: " << autoPlayer->PickupsCollected() << " pick-ups collected, "
+            << autoPlayer->VideosWatched() << " rewarded videos watched\n";
     }
 }

@@ -14,6 +14,11 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         StartGame();
+        // Videos were just watched, so their gems do not mix with the pick-ups'.
+        VideoData& videos = Data().VideoData;
+        videos.LastVideoRevardTimestamp = clock->Now();
+        videos.LastVideoRevardTimestampChest = clock->Now();
+        videos.LastVideoRevardTimestampSkipTime = clock->Now();
         player = &session->world().CreateGameObject("AutoPlayer").AddComponent<AutoPlayer>();
         player->Init(Manager<EconomyManager>(), Manager<PlayerManager>(), Manager<GeneratorsManager>(),
                      Manager<UpgradesManager>(), nullptr);

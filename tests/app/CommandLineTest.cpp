@@ -70,8 +70,9 @@ TEST(GameExecutable, HeadlessRunSavesAndTheNextRunContinues) {
               0);
     EXPECT_NE(first.find("first level bought"), std::string::npos) << first;
     EXPECT_NE(first.find("player level 1"), std::string::npos) << first;
-    // Ten minutes bring several coins, each picked up.
-    EXPECT_NE(first.find(" pick-ups collected\n"), std::string::npos) << first;
+    // Ten minutes bring several coins, each picked up, and the first videos.
+    EXPECT_NE(first.find(" pick-ups collected, "), std::string::npos) << first;
+    EXPECT_EQ(first.find(" 0 rewarded videos watched"), std::string::npos) << first;
     EXPECT_EQ(first.find("autoplay: 0 pick-ups collected"), std::string::npos) << first;
     ASSERT_TRUE(folder.Exists("save.json"));
     std::string second;
