@@ -8,7 +8,7 @@ void GameSettings::ReadFile(const std::string& content, std::vector<std::string>
         errors.push_back(std::string(FileName) + ": not a JSON object; the default settings are used");
         return;
     }
-    const auto readText = [&](const char* key, std::string& target) {
+    const auto readText = [&](const char* key, std::string& target, bool webAddress) {
         const auto found = root.find(key);
         if (found == root.end()) {
             return;
@@ -17,8 +17,14 @@ void GameSettings::ReadFile(const std::string& content, std::vector<std::string>
             errors.push_back(std::string(FileName) + ": \"" + key + "\" must be a non-empty text");
             return;
         }
-        target = found->get<std::string>();
+        const std::string value = found->get<std::string>();
+        // The address is handed to the system to open; only a web page is expected there.
+        if (webAddress && value.rfind("https://", 0) != 0 && value.rfind("http://", 0) != 0) {
+            errors.push_back(std::string(FileName) + ": \"" + key + "\" must be a web address (https://...)");
+            return;
+        }
+        target = value;
     };
-    readText("advertGameId", AdvertGameId);
-    readText("storeListingAddress", StoreListingAddress);
+    readText("advertGameId", AdvertGameId, false);
+    readText("storeListingAddress", StoreListingAddress, true);
 }

@@ -116,6 +116,13 @@ TEST(GameSettingsTest, TheFileOverridesWhatItNamesAndFaultsAreReported) {
     EXPECT_NE(errors[0].find("storeListingAddress"), std::string::npos);
 
     errors.clear();
+    settings.ReadFile(R"({"storeListingAddress": "file:///etc/passwd"})", errors);
+    EXPECT_EQ(settings.StoreListingAddress, GameSettings{}.StoreListingAddress) << "only a web page opens";
+    ASSERT_EQ(errors.size(), 1u);
+    settings.ReadFile(R"({"storeListingAddress": "https://quillbrook.example/app"})", errors);
+    EXPECT_EQ(settings.StoreListingAddress, "https://quillbrook.example/app");
+
+    errors.clear();
     settings.ReadFile("{not json", errors);
     EXPECT_EQ(settings.AdvertGameId, "12345");
     EXPECT_EQ(errors.size(), 1u);
