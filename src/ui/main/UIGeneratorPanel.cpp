@@ -7,8 +7,10 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
+#include "meta/GemsRewardType.h"
 #include "ui/framework/UIGeneratorsController.h"
 #include "ui/framework/UIPrefabs.h"
+#include "ui/framework/UIPremiumCurrencyController.h"
 #include "ui/framework/UIStyle.h"
 #include "ui/main/FillableBar.h"
 #include "ui/main/UIPlainNumber.h"
@@ -46,8 +48,8 @@ void UIGeneratorPanel::UpdateValues() {
     if (UpgradeCost != nullptr) {
         UpgradeCost->Text = TextFormatter::ToCurrency(generators.GetUpgradeCost(id, Gold));
         UpgradeBoltsCost->Text = TextFormatter::ToString(generators.GetUpgradeCost(id, Bolt));
-        // The gem price comes with the gem shop; until then its button shows no price.
-        UpgradeGemsCost->Text.clear();
+        UpgradeGemsCost->Text =
+            UIPlainNumber::Format(UIPremiumCurrencyController::Instance->GemsUpgradeCost(id)) + " x";
     }
     GeneratorLevel->Text = "Level " + std::to_string(level);
     if (GeneratorTier != nullptr) {
@@ -97,7 +99,7 @@ void UIGeneratorPanel::BuyUpgradePoint() {
 }
 
 void UIGeneratorPanel::BuyUpgradePointByGems() {
-    // Levels for gems arrive with the gem shop.
+    UIPremiumCurrencyController::Instance->UseGemsForReward(GemsRewardType::GeneratorUpgrade, currentPanelId);
 }
 
 void UIGeneratorPanel::UpgradeGenerator() {
@@ -222,8 +224,6 @@ UIGeneratorPanel& UIGeneratorPanel::CreatePrefab(GameObject& parent) {
         panel.UpgradeGemsCost = &UIPrefabs::Text(button, "UpgradeGemsCost", Rect{112, 36, 150, 96}, "",
                                                  UIStyle::NumberSize, UIStyle::WhiteText);
         panel.UpgradeGemsCost->Bold = true;
-        // Levels for gems come with the gem shop.
-        panel.BuyPointGemButton->Interactable = false;
     }
     panel.BuyPointButton->OnClick.Subscribe([&panel] { panel.BuyUpgradePoint(); });
     panel.BuyPointBoltButton->OnClick.Subscribe([&panel] { panel.BuyUpgradePoint(); });

@@ -6,8 +6,10 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
+#include "meta/GemsRewardType.h"
 #include "ui/framework/UIGeneratorsController.h"
 #include "ui/framework/UIPrefabs.h"
+#include "ui/framework/UIPremiumCurrencyController.h"
 #include "ui/framework/UIStyle.h"
 #include "ui/framework/UIVideosController.h"
 #include "ui/main/UIPlainNumber.h"
@@ -49,10 +51,10 @@ void UIUpgradingGeneratorPanel::UpdateValues() {
     const UIVideosController* videos = UIVideosController::Instance;
     const float videoSpeedup = videos != nullptr ? videos->UpgradeTimeSpeedup(timeLeft) : 0.0f;
     SpeedUpTime->Text = "-" + TextFormatter::ToTime(videoSpeedup, false);
-    // What gems would cost comes with the gem shop.
-    SpeedUpGems->Text.clear();
+    const UIPremiumCurrencyController& gems = *UIPremiumCurrencyController::Instance;
+    SpeedUpGems->Text = UIPlainNumber::Format(gems.GemsSpeedupCost(timeLeft)) + " x";
     PopulationIncrease->Text = "+" + UIPlainNumber::Format(generators.GetExpPerUpgrade(id));
-    GemSpeedupButton->Interactable = false;
+    GemSpeedupButton->Interactable = gems.CanSpeedUpWithGems(timeLeft);
     VideoSpeedupButton->Interactable = videoSpeedup > 0.0f;
 }
 
@@ -65,7 +67,7 @@ void UIUpgradingGeneratorPanel::StartSpeedUpAd() {
 }
 
 void UIUpgradingGeneratorPanel::BuySpeedUpWithGems() {
-    // The gem shop is not in the game yet.
+    UIPremiumCurrencyController::Instance->UseGemsForReward(GemsRewardType::GeneratorSpeedup, currentPanelId);
 }
 
 void UIUpgradingGeneratorPanel::ClosePanel() {

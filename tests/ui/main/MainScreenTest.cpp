@@ -10,10 +10,12 @@
 #include "engine/widgets/Slider.h"
 #include "generators/GeneratorData.h"
 #include "generators/UpgradesData.h"
+#include "meta/PremiumCurrencyManager.h"
 #include "rewards/VideoManager.h"
 #include "ui/framework/UIObject.h"
 #include "ui/main/UIGeneratorObject.h"
 #include "ui/main/UIGeneratorPanel.h"
+#include "ui/main/UIPlainNumber.h"
 #include "ui/main/UITextSpawner.h"
 #include "ui/main/UIUpgrade.h"
 #include "ui/main/UIUpgradesPanel.h"
@@ -89,11 +91,20 @@ TEST_F(MainScreenTest, TappingABuildingOpensItsPanelAndLevelsAreBought) {
     EXPECT_EQ(Text("GeneratorLevel"), "Level " + std::to_string(level));
     EXPECT_EQ(Text("UpgradeCost"), TextFormatter::ToCurrency(Record(1).UpgradeResourceCost(Gold)));
     EXPECT_EQ(Text("PopulationIncrease"), "+1");
-    EXPECT_FALSE(Widget<Button>("BuyPointGemButton").Interactable) << "gems come with the gem shop";
     ASSERT_TRUE(Input::PressButton(world(), "BuyPointButton"));
     EXPECT_EQ(Record(1).CurrentLevel, level + 1);
+    // A level for gems: the price by tier, paid in gems only.
+    const double gems = Manager<PremiumCurrencyManager>().GetGemsUpgradeCost(Record(1).ID);
     Refresh();
-    EXPECT_EQ(Text("GeneratorLevel"), "Level " + std::to_string(level + 1));
+    EXPECT_EQ(Text("UpgradeGemsCost"), UIPlainNumber::Format(gems) + " x");
+    Manager<EconomyManager>().AddResource(Gems, gems);
+    const double gold = Manager<EconomyManager>().Resource(Gold);
+    ASSERT_TRUE(Input::PressButton(world(), "BuyPointGemButton"));
+    EXPECT_EQ(Record(1).CurrentLevel, level + 2);
+    EXPECT_EQ(Manager<EconomyManager>().Resource(Gems), 0.0);
+    EXPECT_EQ(Manager<EconomyManager>().Resource(Gold), gold);
+    Refresh();
+    EXPECT_EQ(Text("GeneratorLevel"), "Level " + std::to_string(level + 2));
     const std::string points =
         std::to_string(Record(1).ProgressToNextTier()) + "/" + std::to_string(Record(1).LevelsToNextTier());
     EXPECT_EQ(Text("UpgradePoints"), points);
@@ -168,6 +179,28 @@ TEST_F(MainScreenTest, AnUpgradeRunsWithScaffoldingAndItsPanelThenFinishesWithPa
     EXPECT_EQ(Building(1).activeLevel, 2);
     EXPECT_TRUE(Building(1).GeneratorLevels[2]->ActiveSelf());
     EXPECT_FALSE(Object("Building 1").FindChild("Scaffolding")->ActiveSelf());
+}
+
+TEST_F(MainScreenTest, GemsFinishAnUpgradeFromItsPanelOnceTheyAreEnough) {
+    Build(1);
+    GeneratorData& record = Record(1);
+    while (!record.CanBeUpgraded()) {
+        record.CurrentLevel += 1;
+    }
+    Manager<GeneratorsManager>().UpgradeGenerator(record.ID);
+    ASSERT_TRUE(record.BeingUpgraded);
+    ASSERT_TRUE(Input::TapSceneObject(world(), "Building 1"));
+    ASSERT_TRUE(Shown("UpgradingGeneratorPanel"));
+    const double cost = Manager<PremiumCurrencyManager>().GetGemsSpeedupCost(
+        Manager<GeneratorsManager>().GetUpgradeTimeLeft(record.ID));
+    EXPECT_EQ(Text("SpeedUpGems"), UIPlainNumber::Format(cost) + " x");
+    EXPECT_FALSE(Widget<Button>("GemSpeedupButton").Interactable);
+    Manager<EconomyManager>().AddResource(Gems, cost);
+    Refresh();
+    ASSERT_TRUE(Widget<Button>("GemSpeedupButton").Interactable);
+    ASSERT_TRUE(Input::PressButton(world(), "GemSpeedupButton"));
+    EXPECT_FALSE(record.BeingUpgraded);
+    EXPECT_EQ(Manager<EconomyManager>().Resource(Gems), 0.0);
 }
 
 TEST_F(MainScreenTest, TiersBeyondTheModelsShowTheLastModel) {
