@@ -8,6 +8,7 @@
 #include "heroes/CharactersManager.h"
 #include "rewards/AnalyticsWrapper.h"
 #include "rewards/CardDraw.h"
+#include "rewards/CardGrant.h"
 #include "rewards/IAPStore.h"
 
 void ChestsManager::Init(IAPStore& iAPStore, GeneratorsManager& generatorsManager,
@@ -91,22 +92,7 @@ double ChestsManager::GetRewardAmount(CardRewardType type, int index) const {
 }
 
 void ChestsManager::ClaimCard(int cardIndex) {
-    CardDraw::Claim(_chestData->CurrentRewardCards, cardIndex,
-                    [this](const RewardCard& card) { GrantCard(card); });
-}
-
-void ChestsManager::GrantCard(const RewardCard& card) {
-    switch (card.RewardType) {
-    case CardRewardType::GeneratorUpgrade:
-        _generatorsManager->AddLevels(card.ID, static_cast<int>(card.RewardAmount));
-        break;
-    case CardRewardType::CharacterUpgrade:
-        _charactersManager->AddUnlockPoints(card.ID, static_cast<int>(card.RewardAmount));
-        break;
-    case CardRewardType::Resource:
-        _economyManager->AddResource(card.ID, card.RewardAmount);
-        break;
-    default:
-        break;
-    }
+    CardDraw::Claim(_chestData->CurrentRewardCards, cardIndex, [this](const RewardCard& card) {
+        CardGrant::Grant(card, *_generatorsManager, *_charactersManager, *_economyManager, nullptr);
+    });
 }

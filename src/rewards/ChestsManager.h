@@ -39,7 +39,6 @@ public:
 private:
     CardRewardType RollCardType() const;
     void DealCards();
-    void GrantCard(const RewardCard& card);
 
     IAPStore* _iAPStore = nullptr;
     GeneratorsManager* _generatorsManager = nullptr;

@@ -6,6 +6,7 @@
 #include "heroes/CharactersManager.h"
 #include "heroes/HeroesManager.h"
 #include "rewards/CardDraw.h"
+#include "rewards/CardGrant.h"
 
 #include <algorithm>
 
@@ -106,23 +107,7 @@ double RewardsManager::GetRewardAmount(CardRewardType type, int index) const {
 }
 
 void RewardsManager::ClaimCard(int cardIndex) {
-    CardDraw::Claim(_data->CurrentRewardCards, cardIndex,
-                    [this](const RewardCard& card) { GrantCard(card); });
-}
-
-void RewardsManager::GrantCard(const RewardCard& card) {
-    switch (card.RewardType) {
-    case CardRewardType::GeneratorUpgrade:
-        _generatorsManager->AddLevels(card.ID, static_cast<int>(card.RewardAmount));
-        break;
-    case CardRewardType::CharacterUpgrade:
-        _charactersManager->AddUnlockPoints(card.ID, static_cast<int>(card.RewardAmount));
-        break;
-    case CardRewardType::Resource:
-        _economyManager->AddResource(card.ID, card.RewardAmount);
-        break;
-    case CardRewardType::HeroUpgrade:
-        _heroesManager->AddLevels(card.ID, static_cast<int>(card.RewardAmount));
-        break;
-    }
+    CardDraw::Claim(_data->CurrentRewardCards, cardIndex, [this](const RewardCard& card) {
+        CardGrant::Grant(card, *_generatorsManager, *_charactersManager, *_economyManager, _heroesManager);
+    });
 }

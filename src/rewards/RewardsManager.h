@@ -36,7 +36,6 @@ public:
 private:
     CardRewardType RollCardType(const std::vector<int>& rewardTypesToRoll) const;
     double GetRewardAmount(CardRewardType type, int index) const;
-    void GrantCard(const RewardCard& card);
 
     RewardsData* _data = nullptr;
     GeneratorsManager* _generatorsManager = nullptr;
