@@ -10,7 +10,7 @@ class GameSession;
 // loses focus.
 class HeadlessRunner {
 public:
-    // Thirty frames a second tick as often as sixty do (the tick needs more than its length).
+    // Thirty frames a second, the pace of a slow phone; ticks keep their length at any rate.
     static constexpr float FrameSeconds = 1.0f / 30.0f;
 
     HeadlessRunner(GameSession& session, FakeClock& clock) : _session(session), _clock(clock) {}

@@ -9,6 +9,8 @@
 #include "persistence/PersistencyManager.h"
 #include "persistence/TimeAwayCalcualtor.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int MaxTicksAway = 2'160'000;
 }
@@ -40,8 +42,10 @@ void TickManager::Update(float deltaTime) {
     }
     currentTimer += deltaTime;
     if (currentTimer > TickTime) {
-        // The excess is dropped: at most one tick per frame.
-        currentTimer = 0.0f;
+        // At most one tick per frame, but the excess is carried (up to one tick length), so the
+        // ticks keep their length on average at any frame rate and a long frame brings at most
+        // one extra tick on the next frame, never a burst.
+        currentTimer = std::min(currentTimer - TickTime, TickTime);
         RunTick();
     }
 }

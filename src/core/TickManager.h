@@ -42,6 +42,7 @@ private:
     void ApplicationLostFocus();
     void ApplicationRegainedFocus();
 
+    // Seconds gathered towards the next tick, never more than one tick length after a tick.
     float currentTimer = 0.0f;
     int ticksToAutosave = 0;
     DateTime lastSaveTime;

@@ -42,13 +42,30 @@ protected:
     int ticks = 0;
 };
 
-TEST_F(TickTest, OneTickPerFrameAndTheExcessIsDropped) {
+TEST_F(TickTest, OneTickPerFrameAndTheExcessIsCarriedUpToOneTickLength) {
     RunFrames(1, 2.5f);
     EXPECT_EQ(ticks, 1);
-    RunFrames(1, 0.9f);
-    EXPECT_EQ(ticks, 1) << "the next tick needs a further full tick length";
-    RunFrames(1, 0.2f);
-    EXPECT_EQ(ticks, 2);
+    RunFrames(1, 0.001f);
+    EXPECT_EQ(ticks, 2) << "one tick length was carried over";
+    RunFrames(1, 0.5f);
+    EXPECT_EQ(ticks, 2) << "no burst: only one extra tick after a long frame";
+    RunFrames(1, 0.6f);
+    EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(TickTest, TicksKeepTheirLengthAtAnyFrameRate) {
+    catalogue.Edit("game.json", [](auto& json) { json["GameData"]["TickTimer"] = 0.25; });
+    for (const int framesPerSecond : {30, 60, 144}) {
+        SCOPED_TRACE(std::to_string(framesPerSecond) + " frames a second");
+        StartGame();
+        ticks = 0;
+        TickManager::Instance->OnTick.Subscribe([this] { ++ticks; });
+        const int seconds = 600;
+        RunFrames(seconds * framesPerSecond, 1.0f / static_cast<float>(framesPerSecond));
+        // Four ticks a second, as the rates shown in the interface assume; the last may be pending.
+        EXPECT_GE(ticks, seconds * 4 - 1);
+        EXPECT_LE(ticks, seconds * 4);
+    }
 }
 
 TEST_F(TickTest, ExactlyOneTickLengthIsNotEnough) {

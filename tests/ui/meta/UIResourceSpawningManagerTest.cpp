@@ -53,7 +53,10 @@ protected:
     void AskForPickup(Resources resource) {
         const auto r = static_cast<std::size_t>(resource);
         Collectibles().CurrentTicks[r] = Collectibles().TicksToSpawn[r] - 1;
-        RunFrames(2, 0.2f);
+        // Frame by frame up to the tick that spawns (a carried remainder may bring it a frame early).
+        for (int frame = 0; frame < 3 && Collectibles().CurrentTicks[r] != 0; ++frame) {
+            RunFrames(1, 0.2f);
+        }
         ASSERT_EQ(Collectibles().CurrentTicks[r], 0) << "the spawn was asked for";
     }
     // Taps the spot as the player would, with the camera over it so no bar covers it.
