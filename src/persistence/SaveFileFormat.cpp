@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -144,45 +145,93 @@ private:
     std::string _text;
 };
 
-class JsonWriter {
+// Writes the text directly, in the fixed key order of the field lists, into one reserved
+// buffer: the same bytes the JSON library's dump() gives for the same record (numbers through its
+// own shortest round-trip conversion), without building a tree of values first.
+class TextWriter {
 public:
-    template <class Record> Json Value(const Record& record) {
-        Json object = Json::object();
+    explicit TextWriter(std::string& out) : _out(out) {}
+
+    template <class Record> void Value(const Record& record) {
+        _out += '{';
+        bool first = true;
         auto visit = [&](const char* key, const auto& field) {
-            const std::size_t mark = _path.EnterKey(key);
-            object[key] = Value(field);
-            _path.Leave(mark);
+            if (!first) {
+                _out += ',';
+            }
+            first = false;
+            _out += '"';
+            _out += key;
+            _out += "\":";
+            _path.push_back({key, 0});
+            Value(field);
+            _path.pop_back();
         };
         Fields(visit, record);
-        return object;
+        _out += '}';
     }
-    template <class Element> Json Value(const std::vector<Element>& values) {
-        Json array = Json::array();
+    template <class Element> void Value(const std::vector<Element>& values) {
+        _out += '[';
         for (std::size_t i = 0; i < values.size(); ++i) {
-            const std::size_t mark = _path.EnterIndex(i);
-            const Element element = values[i];
-            array.push_back(Value(element));
-            _path.Leave(mark);
+            if (i > 0) {
+                _out += ',';
+            }
+            _path.push_back({nullptr, i});
+            if constexpr (std::is_same_v<Element, bool>) {
+                Value(static_cast<bool>(values[i]));
+            } else {
+                Value(values[i]);
+            }
+            _path.pop_back();
         }
-        return array;
+        _out += ']';
     }
-    Json Value(bool value) { return value; }
-    Json Value(int value) { return value; }
-    Json Value(std::int64_t value) { return value; }
-    Json Value(double value) {
-        if (std::isfinite(value)) {
-            return value;
+    void Value(bool value) { _out += value ? "true" : "false"; }
+    void Value(int value) { Integer(value); }
+    void Value(std::int64_t value) { Integer(value); }
+    void Value(double value) {
+        if (!std::isfinite(value)) {
+            value = Finite(value);
         }
-        const double written = std::isnan(value) ? 0.0
-                               : value > 0       ? std::numeric_limits<double>::max()
-                                                 : std::numeric_limits<double>::lowest();
-        Services::Logger().Warning("Saving the game: " + _path.Text() + " is not a finite number (" +
-                                   std::to_string(value) + "), written as " + Json(written).dump());
-        return written;
+        char text[64];
+        const char* end = nlohmann::detail::to_chars(text, text + sizeof text, value);
+        _out.append(text, static_cast<std::size_t>(end - text));
     }
 
 private:
-    FieldPath _path;
+    struct Step {
+        const char* Key;
+        std::size_t Index;
+    };
+    template <class Whole> void Integer(Whole value) {
+        char text[24];
+        const auto result = std::to_chars(text, text + sizeof text, value);
+        _out.append(text, static_cast<std::size_t>(result.ptr - text));
+    }
+    // JSON has no NaN or infinity: the nearest finite value, with a warning naming the field.
+    double Finite(double value) const {
+        const double written = std::isnan(value) ? 0.0
+                               : value > 0       ? std::numeric_limits<double>::max()
+                                                 : std::numeric_limits<double>::lowest();
+        Services::Logger().Warning("Saving the game: " + PathText() + " is not a finite number (" +
+                                   std::to_string(value) + "), written as " + Json(written).dump());
+        return written;
+    }
+    std::string PathText() const {
+        std::string text;
+        for (const Step& step : _path) {
+            if (step.Key == nullptr) {
+                text += '[' + std::to_string(step.Index) + ']';
+            } else {
+                text += text.empty() ? "" : ".";
+                text += step.Key;
+            }
+        }
+        return text;
+    }
+
+    std::string& _out;
+    std::vector<Step> _path;
 };
 
 struct FormatError : std::runtime_error {
@@ -298,8 +347,12 @@ int NestingDepth(std::string_view text) {
 } // namespace
 
 std::string SaveFileFormat::Write(const MainSaveFile& file) {
-    JsonWriter writer;
-    return writer.Value(file).dump();
+    std::string text;
+    // Room for a large game, so the buffer grows rarely or never.
+    text.reserve(64 * 1024);
+    TextWriter writer(text);
+    writer.Value(file);
+    return text;
 }
 
 std::optional<MainSaveFile> SaveFileFormat::Read(std::string_view text, std::string_view source,

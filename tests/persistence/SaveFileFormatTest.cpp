@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,30 @@ TEST_F(SaveFileFormatTest, AmountsAndFileTimesReadBackExactly) {
     EXPECT_EQ(read->LastDailyRewardCollectedTimestamp.value, fileTimes[1]);
     EXPECT_EQ(read->LastTimePromoWasProposed.value, fileTimes[2]);
     EXPECT_EQ(read->savedRewardsData.LastVideoRevardTimestamp.value, fileTimes[3]);
+    EXPECT_EQ(*read, file);
+}
+
+TEST_F(SaveFileFormatTest, TextIsByteForByteWhatTheJsonLibraryWritesForTheSameValues) {
+    // Random bit patterns reach every kind of double (tiny, huge, integral, negative zero), and
+    // the library's own dump of the parsed text is the reference for spacing, order and numbers.
+    std::mt19937_64 random(7);
+    MainSaveFile file = OneOfEach();
+    file.savedEconomyData.Resources.clear();
+    for (int i = 0; i < 2000; ++i) {
+        const double value = std::bit_cast<double>(random());
+        file.savedEconomyData.Resources.push_back(std::isfinite(value) ? value : 0.5 * i);
+    }
+    for (const double value : {0.0, -0.0, 1.0, 100.0, 1e15, 1e16, 1e-5, 123456.789, 5e-324}) {
+        file.savedEconomyData.Resources.push_back(value);
+    }
+    file.savedPlayerData.Level = std::numeric_limits<int>::min();
+    file.savedGenerators[0].CurrentLevel = std::numeric_limits<int>::max();
+    file.savedDate.value = std::numeric_limits<std::int64_t>::min();
+    file.LastTimePromoWasProposed.value = std::numeric_limits<std::int64_t>::max();
+    const std::string text = SaveFileFormat::Write(file);
+    EXPECT_EQ(text, Json::parse(text).dump());
+    const auto read = Read(text);
+    ASSERT_TRUE(read.has_value());
     EXPECT_EQ(*read, file);
 }
 
