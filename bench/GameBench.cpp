@@ -74,16 +74,30 @@ void GrantTicksToEveryGenerator(benchmark::State& state) {
 }
 BENCHMARK(GrantTicksToEveryGenerator)->Arg(1)->Arg(2'160'000);
 
-void SaveGame(benchmark::State& state) {
+// What an autosave costs the frame: the snapshot of the records, handed to the writer.
+void SaveGameOnTheFrame(benchmark::State& state) {
     RunningGame game;
     auto& persistency = game.session->Manager<PersistencyManager>();
     for (auto _ : state) {
         persistency.SaveGame(Services::Clock().Now());
     }
+    persistency.WaitForSaving();
 }
-BENCHMARK(SaveGame);
+BENCHMARK(SaveGameOnTheFrame);
 
-// The same save through the real data folder: temporary file, fsync, rename, backup.
+// A whole save to memory: the snapshot, the text and the write, waited for.
+void SaveGameWritten(benchmark::State& state) {
+    RunningGame game;
+    auto& persistency = game.session->Manager<PersistencyManager>();
+    for (auto _ : state) {
+        persistency.SaveGame(Services::Clock().Now());
+        persistency.WaitForSaving();
+    }
+}
+BENCHMARK(SaveGameWritten);
+
+// A whole save through the real data folder: temporary file, one file sync, the previous save
+// renamed to the backup, the rename over the save, one folder sync; waited for.
 void SaveGameToDisk(benchmark::State& state) {
     RunningGame game;
     const auto folder = std::filesystem::temp_directory_path() / "quillbrook-bench-save";
@@ -92,6 +106,7 @@ void SaveGameToDisk(benchmark::State& state) {
     auto& persistency = game.session->Manager<PersistencyManager>();
     for (auto _ : state) {
         persistency.SaveGame(Services::Clock().Now());
+        persistency.WaitForSaving();
     }
     std::filesystem::remove_all(folder);
 }
@@ -101,6 +116,7 @@ void LoadGame(benchmark::State& state) {
     RunningGame game;
     auto& persistency = game.session->Manager<PersistencyManager>();
     persistency.SaveGame(Services::Clock().Now());
+    persistency.WaitForSaving();
     for (auto _ : state) {
         benchmark::DoNotOptimize(persistency.LoadGame());
     }

@@ -75,6 +75,8 @@ void TickManager::OnApplicationFocus(bool hasFocus) {
 
 void TickManager::ApplicationLostFocus() {
     _persistencyManager->SaveGame(Services::Clock().Now());
+    // The application may be stopped or closed next: the save must be on disk first.
+    _persistencyManager->WaitForSaving();
 }
 
 void TickManager::ApplicationRegainedFocus() {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -31,6 +32,11 @@ bool SyncDescriptor(int descriptor) {
 #else
     return ::fsync(descriptor) == 0;
 #endif
+}
+
+// "cannot write /folder/save.json.tmp: No space left on device", from errno.
+std::string Failure(const char* what, const std::string& path) {
+    return std::string(what) + " " + path + ": " + std::strerror(errno);
 }
 
 } // namespace
@@ -98,20 +104,57 @@ std::optional<std::string> FileStorage::Read(const std::string& name, std::size_
     return content;
 }
 
+bool FileStorage::WriteTemporary(const std::string& temporary, const std::string& content,
+                                 std::string& problem) const {
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        problem = Failure("cannot create", temporary);
+        return false;
+    }
+    bool ok = WriteAll(descriptor, content);
+    if (!ok) {
+        problem = Failure("cannot write", temporary);
+    } else if (ok = SyncDescriptor(descriptor); !ok) {
+        problem = Failure("cannot sync", temporary);
+    }
+    if (::close(descriptor) != 0 && ok) {
+        ok = false;
+        problem = Failure("cannot close", temporary);
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+    }
+    return ok;
+}
+
 bool FileStorage::Write(const std::string& name, const std::string& content) {
+    std::string problem;
+    return Replace(name, content, std::string(), problem);
+}
+
+bool FileStorage::Replace(const std::string& name, const std::string& content,
+                          const std::string& previousName, std::string& problem) {
     if (!EnsureFolder()) {
+        problem = "the folder " + _folder + " does not exist and cannot be created";
         return false;
     }
     const std::string target = PathOf(name);
-    const std::string temporary = target + ".tmp";
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) {
+    const std::string temporary = target + TemporarySuffix;
+    if (!WriteTemporary(temporary, content, problem)) {
         return false;
     }
-    const bool written = WriteAll(descriptor, content) && SyncDescriptor(descriptor);
-    const bool closed = ::close(descriptor) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    // The old file steps aside under its second name first; while neither rename is done, or
+    // between the two, one of the two names holds a complete file.
+    if (!previousName.empty() && ::rename(target.c_str(), PathOf(previousName).c_str()) != 0 &&
+        errno != ENOENT) {
+        problem = Failure("cannot rename", target);
         ::unlink(temporary.c_str());
+        return false;
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        problem = Failure("cannot rename", temporary);
+        ::unlink(temporary.c_str());
+        SyncFolder();
         return false;
     }
     SyncFolder();
@@ -139,9 +182,12 @@ bool FileStorage::Rename(const std::string& from, const std::string& to) {
     return true;
 }
 
-bool FileStorage::Copy(const std::string& from, const std::string& to) {
-    const auto content = Read(from, static_cast<std::size_t>(-1));
-    return content.has_value() && Write(to, *content);
+std::optional<std::size_t> FileStorage::Size(const std::string& name) const {
+    struct stat status {};
+    if (::stat(PathOf(name).c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(status.st_size);
 }
 
 bool FileStorage::Append(const std::string& name, const std::string& content) {

@@ -20,13 +20,18 @@ public:
     bool Exists(const std::string& name) const override;
     bool Delete(const std::string& name) override;
     bool Rename(const std::string& from, const std::string& to) override;
-    bool Copy(const std::string& from, const std::string& to) override;
+    bool Replace(const std::string& name, const std::string& content, const std::string& previousName,
+                 std::string& problem) override;
+    std::optional<std::size_t> Size(const std::string& name) const override;
     // Appends in place: an interrupted append may leave a partial last line, never a lost file.
     bool Append(const std::string& name, const std::string& content) override;
 
 private:
     std::string PathOf(const std::string& name) const;
     bool EnsureFolder() const;
+    // Writes, syncs and closes the temporary file; false with the reason when any step failed (the
+    // temporary file is then removed).
+    bool WriteTemporary(const std::string& temporary, const std::string& content, std::string& problem) const;
     void SyncFolder() const;
 
     std::string _folder;

@@ -6,6 +6,7 @@ void Log::Write(Level level, std::string_view message) {
     const char* prefix = level == Level::Info ? "" : level == Level::Warning ? "warning: " : "error: ";
     std::string line = prefix;
     line += message;
+    const std::lock_guard lock(_mutex);
     if (_echo) {
         std::fprintf(stderr, "%s\n", line.c_str());
     }
@@ -16,6 +17,7 @@ void Log::Write(Level level, std::string_view message) {
 }
 
 bool Log::Contains(std::string_view fragment) const {
+    const std::lock_guard lock(_mutex);
     for (const auto& line : _lines) {
         if (line.find(fragment) != std::string::npos) {
             return true;

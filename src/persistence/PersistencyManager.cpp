@@ -28,7 +28,11 @@ void PersistencyManager::Init(DataProvider& dataProvider, StoriesDataProvider& s
     _dataProvider = &dataProvider;
     _storiesDataProvider = &storiesDataProvider;
     _heroesDataProvider = &heroesDataProvider;
-    saveManager.Init(dataProvider, storiesDataProvider, heroesDataProvider, _files);
+    _files.RemoveLeftovers();
+    if (!_writer) {
+        _writer = SaveWriter::ForThisPlatform(_files);
+    }
+    saveManager.Init(dataProvider, storiesDataProvider, heroesDataProvider, *_writer);
     loadManager.Init(dataProvider, storiesDataProvider, heroesDataProvider, _files);
 }
 
@@ -36,8 +40,52 @@ bool PersistencyManager::LoadGame() {
     return loadManager.LoadGame();
 }
 
-bool PersistencyManager::SaveGame(DateTime date) {
-    return saveManager.SaveGame(date);
+PersistencyManager::~PersistencyManager() {
+    // Joins the writer's thread after it wrote what waits.
+    _writer.reset();
+}
+
+void PersistencyManager::SaveGame(DateTime date) {
+    saveManager.SaveGame(date);
+}
+
+bool PersistencyManager::WaitForSaving() {
+    auto& log = Services::Logger();
+    bool finished = _writer->WaitUntilIdle(SlowSaveAfter);
+    if (!finished) {
+        log.Warning("Saving is slow: still writing to " + Services::Storage().Folder() + " after " +
+                    std::to_string(SlowSaveAfter.count()) + " ms; waiting up to " +
+                    std::to_string(SaveWaitLimit.count()) + " ms");
+        finished = _writer->WaitUntilIdle(SaveWaitLimit - SlowSaveAfter);
+        if (!finished) {
+            log.Error("Saving did not finish within " + std::to_string(SaveWaitLimit.count()) +
+                      " ms; the game goes on and the write finishes in the background");
+        }
+    }
+    CollectFinished();
+    return finished;
+}
+
+void PersistencyManager::Update(float) {
+    // A writer without a thread writes between the frame's other work; a threaded one only
+    // hands over what it finished.
+    if (_writer) {
+        _writer->Pump();
+        CollectFinished();
+    }
+}
+
+void PersistencyManager::CollectFinished() {
+    if (auto finished = _writer->TakeFinished()) {
+        _lastFinished = std::move(finished);
+    }
+}
+
+std::optional<DateTime> PersistencyManager::LoadedSaveDate() const {
+    if (loadManager.SavedDate == DateTime::MinValue()) {
+        return std::nullopt;
+    }
+    return loadManager.SavedDate;
 }
 
 bool PersistencyManager::SaveExists() const {
@@ -59,6 +107,8 @@ int PersistencyManager::CalculateTimeAway() const {
 }
 
 void PersistencyManager::RestartGame() {
+    _writer->DropPending();
+    CollectFinished();
     _files.Delete();
     StartNewGame(false, false);
 }

@@ -50,9 +50,9 @@ SaveFileStore::Attempt SaveFileStore::TryLoad(const char* name) const {
     return attempt;
 }
 
-std::optional<std::string> SaveFileStore::KeepAside(const char* name) const {
+std::optional<std::string> SaveFileStore::KeepAside(const char* name, DateTime moment) const {
     auto& storage = Services::Storage();
-    const std::string base = WithoutExtension(name) + ".damaged-" + Stamp(Services::Clock().Now());
+    const std::string base = WithoutExtension(name) + ".damaged-" + Stamp(moment);
     for (int suffix = 1; suffix <= 1000; ++suffix) {
         const std::string candidate = base + (suffix == 1 ? "" : "-" + std::to_string(suffix)) + ".json";
         if (storage.Exists(candidate)) {
@@ -92,7 +92,7 @@ std::optional<MainSaveFile> SaveFileStore::Load() {
             failures += "; ";
         }
         failures += std::string(name) + folder + " " + attempt.Problem;
-        if (const auto keptAs = KeepAside(name)) {
+        if (const auto keptAs = KeepAside(name, Services::Clock().Now())) {
             failures += " and is kept as " + *keptAs;
         } else {
             failures += " and could not be set aside";
@@ -112,47 +112,59 @@ std::optional<MainSaveFile> SaveFileStore::Load() {
     return loaded;
 }
 
-bool SaveFileStore::Save(const std::string& text) {
+std::string SaveFileStore::Save(const std::string& text, DateTime moment) {
     auto& storage = Services::Storage();
     auto& log = Services::Logger();
+    const std::string folder = " in " + storage.Folder();
     if (_writingBlocked) {
+        const std::string problem = "a damaged save file" + folder + " could not be set aside";
         if (!_blockReported) {
-            log.Error("Not saving: a damaged save file in " + storage.Folder() + " could not be set aside");
+            log.Error("Not saving: " + problem);
             _blockReported = true;
         }
-        return false;
+        return problem;
     }
-    if (storage.Exists(SaveName)) {
-        // A save we neither loaded nor wrote (a new game started over an existing file) is checked
-        // once before it becomes the backup; a damaged one is set aside instead.
-        if (!_saveKnownGood) {
-            const Attempt attempt = TryLoad(SaveName);
-            if (attempt.File) {
-                _saveKnownGood = true;
-            } else if (const auto keptAs = KeepAside(SaveName)) {
-                log.Warning(std::string(SaveName) + " in " + storage.Folder() + " " + attempt.Problem +
-                            " and is kept as " + *keptAs);
-            } else {
-                _writingBlocked = true;
-                _blockReported = true;
-                log.Error(std::string(SaveName) + " in " + storage.Folder() + " " + attempt.Problem +
-                          " and could not be set aside; the game will not save during this run so that it is "
-                          "not written over");
-                return false;
-            }
-        }
-        if (_saveKnownGood && !storage.Copy(SaveName, BackupName)) {
-            log.Warning(std::string("Could not copy the previous save to ") + BackupName + " in " +
-                        storage.Folder() + "; saving without a fresh backup");
+    if (!_saveKnownGood && storage.Exists(SaveName)) {
+        // A save we neither loaded nor wrote (a new game started over an existing file) is read
+        // once before it may become the backup; a damaged one is set aside instead.
+        const Attempt attempt = TryLoad(SaveName);
+        if (attempt.File) {
+            _saveKnownGood = true;
+        } else if (const auto keptAs = KeepAside(SaveName, moment)) {
+            log.Warning(std::string(SaveName) + folder + " " + attempt.Problem + " and is kept as " +
+                        *keptAs);
+        } else {
+            _writingBlocked = true;
+            _blockReported = true;
+            log.Error(std::string(SaveName) + folder + " " + attempt.Problem +
+                      " and could not be set aside; the game will not save during this run so that it is "
+                      "not written over");
+            return std::string(SaveName) + " is damaged and could not be set aside";
         }
     }
-    if (!storage.Write(SaveName, text)) {
-        log.Error(std::string("Could not write ") + SaveName + " in " + storage.Folder() +
-                  "; the previous save is left as it was");
-        return false;
+    std::string problem;
+    if (!storage.Replace(SaveName, text, _saveKnownGood ? BackupName : "", problem)) {
+        if (problem.empty()) {
+            problem = "the folder refused the write";
+        }
+        log.Error(std::string("Could not write ") + SaveName + folder + " (" + problem +
+                  "); the previous save is left as it was");
+        // When only the last step failed the previous save is now the backup; either way no file
+        // of this run's is under the save's name, so the next save starts no backup from it.
+        _saveKnownGood = false;
+        return problem;
     }
     _saveKnownGood = true;
-    return true;
+    return std::string();
+}
+
+void SaveFileStore::RemoveLeftovers() {
+    auto& storage = Services::Storage();
+    const std::string temporary = std::string(SaveName) + IStorage::TemporarySuffix;
+    if (storage.Exists(temporary) && storage.Delete(temporary)) {
+        Services::Logger().Info("Removed " + temporary + " in " + storage.Folder() +
+                                ", left by a save that was interrupted");
+    }
 }
 
 bool SaveFileStore::Delete() {

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "engine/DateTime.h"
 #include "persistence/MainSaveFile.h"
 
 #include <optional>
 #include <string>
 
 // The save file and its backup in the data folder. Every write replaces the file atomically, and
-// the previous good save is first copied to the backup, so a complete good save is on disk at
-// every instant. A file that cannot be read is set aside under a name nothing writes to, and the
-// backup is tried next; the log says what happened and which file was used. If a damaged file
-// cannot be set aside, writing stops for the rest of the run rather than write over it.
+// the previous save becomes the backup by a rename (never a copy), but only when it is known good:
+// loaded or written in this run. So a complete good save is on disk at every instant, and the
+// file or its backup is always one of the last two states. A file that cannot be read is set aside under a
+// name nothing writes to, and the backup is tried next; the log says what happened and which file was used.
+// If a damaged file cannot be set aside, writing stops for the rest of the run rather than write over it.
 class SaveFileStore {
 public:
     static constexpr const char* SaveName = "save.json";
@@ -19,9 +21,12 @@ public:
     bool Exists() const;
     // The saved game from the save file, else from the backup; nothing when neither can be read.
     std::optional<MainSaveFile> Load();
-    // Writes the text as the new save. False (and logged) when nothing was written; the files on
-    // disk are then as they were.
-    bool Save(const std::string& text);
+    // Writes the text as the new save; `moment` names a damaged file set aside on the way. The
+    // reason (also logged) when nothing was written, with the files on disk left as they were;
+    // empty when written. Called by one thread at a time (the save writer's).
+    std::string Save(const std::string& text, DateTime moment);
+    // Removes the temporary file a process killed while saving leaves behind.
+    void RemoveLeftovers();
     // Removes the save and the backup, for a restart.
     bool Delete();
     bool WritingBlocked() const { return _writingBlocked; }
@@ -33,7 +38,7 @@ private:
     };
     Attempt TryLoad(const char* name) const;
     // Renames a damaged file to a name of its own; nothing when that failed.
-    std::optional<std::string> KeepAside(const char* name) const;
+    std::optional<std::string> KeepAside(const char* name, DateTime moment) const;
 
     // Whether the save file on disk is known to be readable: we loaded or wrote it this run.
     bool _saveKnownGood = false;

@@ -3,19 +3,18 @@
 #include "core/DataProvider.h"
 #include "core/HeroesDataProvider.h"
 #include "core/StoriesDataProvider.h"
-#include "persistence/SaveFileFormat.h"
-#include "persistence/SaveFileStore.h"
+#include "persistence/SaveWriter.h"
 
 void SaveJson::Init(DataProvider& dataProvider, StoriesDataProvider& storiesDataProvider,
-                    HeroesDataProvider& heroesDataProvider, SaveFileStore& files) {
+                    HeroesDataProvider& heroesDataProvider, SaveWriter& writer) {
     _dataProvider = &dataProvider;
     _storiesDataProvider = &storiesDataProvider;
     _heroesDataProvider = &heroesDataProvider;
-    _files = &files;
+    _writer = &writer;
 }
 
-bool SaveJson::SaveGame(DateTime date) {
-    return _files->Save(SaveFileFormat::Write(CreateSaveFile(date)));
+void SaveJson::SaveGame(DateTime date) {
+    _writer->Submit(CreateSaveFile(date), date);
 }
 
 MainSaveFile SaveJson::CreateSaveFile(DateTime date) const {

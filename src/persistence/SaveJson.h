@@ -5,7 +5,7 @@
 
 class DataProvider;
 class HeroesDataProvider;
-class SaveFileStore;
+class SaveWriter;
 class StoriesDataProvider;
 struct AchivementData;
 struct AdventureData;
@@ -20,13 +20,14 @@ struct StoryData;
 struct UpgradesData;
 struct VideoData;
 
-// Copies the live state of every catalogue record into a save record and writes it out.
+// Copies the live state of every catalogue record into a save record (the snapshot, cheap enough
+// for the frame) and hands it to the save writer.
 class SaveJson {
 public:
     void Init(DataProvider& dataProvider, StoriesDataProvider& storiesDataProvider,
-              HeroesDataProvider& heroesDataProvider, SaveFileStore& files);
-    // Writes the game as it stands, dated `date`. False when nothing was written.
-    bool SaveGame(DateTime date);
+              HeroesDataProvider& heroesDataProvider, SaveWriter& writer);
+    // Hands the game as it stands, dated `date`, to the writer.
+    void SaveGame(DateTime date);
 
 private:
     MainSaveFile CreateSaveFile(DateTime date) const;
@@ -46,5 +47,5 @@ private:
     DataProvider* _dataProvider = nullptr;
     StoriesDataProvider* _storiesDataProvider = nullptr;
     HeroesDataProvider* _heroesDataProvider = nullptr;
-    SaveFileStore* _files = nullptr;
+    SaveWriter* _writer = nullptr;
 };

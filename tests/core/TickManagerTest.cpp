@@ -78,6 +78,7 @@ TEST_F(TickTest, ExactlyOneTickLengthIsNotEnough) {
 TEST_F(TickTest, AutosavesEveryTenTicks) {
     for (int frame = 1; frame <= 30; ++frame) {
         RunFrames(1, 1.5f);
+        Manager<PersistencyManager>().WaitForSaving();
         EXPECT_EQ(storage->WritesOf("save.json"), frame / 10) << "after tick " << frame;
     }
     EXPECT_TRUE(saveFolder.Exists("save.json"));
@@ -85,7 +86,10 @@ TEST_F(TickTest, AutosavesEveryTenTicks) {
 
 TEST_F(TickTest, EveryTickSavesWhenTheTimerIsOne) {
     Data().GameData.AutoSaveTimer = 1;
-    RunFrames(3, 1.5f);
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrames(1, 1.5f);
+        Manager<PersistencyManager>().WaitForSaving();
+    }
     EXPECT_EQ(storage->WritesOf("save.json"), 3);
 }
 

@@ -138,7 +138,7 @@ TEST_F(PersistencyManagerTest, SavedGameLoadsBackIntoIdenticalRecords) {
     TestCatalogue& played = Catalogue();
     played.Scramble(7);
     played.Data.EconomyData.Resources[Gold] = 1.5e300;
-    ASSERT_TRUE(Manager().SaveGame(Start));
+    ASSERT_TRUE(SaveNow(Manager(), Start));
 
     TestCatalogue loaded;
     loaded.Scramble(2);
@@ -160,7 +160,7 @@ TEST_F(PersistencyManagerTest, FileMirrorsTheCatalogueAndStoresLinksAsIds) {
     team.CurrentAdventure = &adventure;
     adventure.TeamOnAdventure = &team;
     played.Heroes.MainHeroData.AdventureRunning = true;
-    ASSERT_TRUE(Manager().SaveGame(Start));
+    ASSERT_TRUE(SaveNow(Manager(), Start));
 
     const Json file = Json::parse(Folder().Read(Save));
     const std::vector<std::pair<const char*, std::size_t>> lengths = {
@@ -263,7 +263,7 @@ std::vector<DamagedCase> DamagedContents(const std::string& goodSave) {
 TEST_F(PersistencyManagerTest, DamagedSaveIsKeptAsideAndTheBackupIsLoaded) {
     Catalogue().Scramble(1);
     Catalogue().Data.EconomyData.Resources[Gold] = 111;
-    ASSERT_TRUE(Manager().SaveGame(Start));
+    ASSERT_TRUE(SaveNow(Manager(), Start));
     const std::string goodSave = Folder().Read(Save);
 
     for (const auto& [name, content, problem] : DamagedContents(goodSave)) {
@@ -290,7 +290,7 @@ TEST_F(PersistencyManagerTest, DamagedSaveIsKeptAsideAndTheBackupIsLoaded) {
 
         // Playing on writes a new save; the damaged file and the backup stay as they are.
         Clock().Advance(60);
-        ASSERT_TRUE(manager->SaveGame(Clock().Now()));
+        ASSERT_TRUE(SaveNow(*manager, Clock().Now()));
         EXPECT_EQ(Folder().Read(keptAs), content);
         EXPECT_EQ(Folder().Read(Backup), goodSave);
         Clock().Set(Start);
@@ -299,7 +299,7 @@ TEST_F(PersistencyManagerTest, DamagedSaveIsKeptAsideAndTheBackupIsLoaded) {
 
 TEST_F(PersistencyManagerTest, WhenSaveAndBackupAreDamagedBothAreKeptAndNothingIsLoaded) {
     Catalogue().Scramble(1);
-    ASSERT_TRUE(Manager().SaveGame(Start));
+    ASSERT_TRUE(SaveNow(Manager(), Start));
     const std::string goodSave = Folder().Read(Save);
     const std::string truncated = goodSave.substr(0, 100);
     Folder().Write(Save, "garbage");
@@ -319,7 +319,7 @@ TEST_F(PersistencyManagerTest, WhenSaveAndBackupAreDamagedBothAreKeptAndNothingI
     EXPECT_FALSE(manager->SaveExists());
 
     manager->StartNewGame(false, false);
-    ASSERT_TRUE(manager->SaveGame(Start));
+    ASSERT_TRUE(SaveNow(*manager, Start));
     EXPECT_EQ(Folder().Read("save.damaged-20260301-120000.json"), "garbage");
 
     // Another damaged save at the same second gets a name of its own.
@@ -333,11 +333,11 @@ TEST_F(PersistencyManagerTest, WhenSaveAndBackupAreDamagedBothAreKeptAndNothingI
 
 TEST_F(PersistencyManagerTest, ThePreviousSaveIsKeptAsTheBackup) {
     Catalogue().Data.EconomyData.Resources[Gold] = 1;
-    ASSERT_TRUE(Manager().SaveGame(Start));
+    ASSERT_TRUE(SaveNow(Manager(), Start));
     EXPECT_FALSE(Folder().Exists(Backup));
     const std::string first = Folder().Read(Save);
     Catalogue().Data.EconomyData.Resources[Gold] = 2;
-    ASSERT_TRUE(Manager().SaveGame(Start.AddSeconds(10)));
+    ASSERT_TRUE(SaveNow(Manager(), Start.AddSeconds(10)));
     EXPECT_EQ(Folder().Read(Backup), first);
 
     // With the save gone, the backup is still a saved game.
@@ -351,7 +351,7 @@ TEST_F(PersistencyManagerTest, ThePreviousSaveIsKeptAsTheBackup) {
 }
 
 TEST_F(PersistencyManagerTest, ANewGameOverADamagedSaveKeepsItAsideInsteadOfBackingItUp) {
-    ASSERT_TRUE(Manager().SaveGame(Start));
+    ASSERT_TRUE(SaveNow(Manager(), Start));
     const std::string goodSave = Folder().Read(Save);
     Folder().Write(Backup, goodSave);
     Folder().Write(Save, "{\"savedPlayerData\":");
@@ -360,14 +360,15 @@ TEST_F(PersistencyManagerTest, ANewGameOverADamagedSaveKeepsItAsideInsteadOfBack
     TestCatalogue fresh;
     auto manager = MakeManager(fresh);
     manager->StartNewGame(false, false);
-    ASSERT_TRUE(manager->SaveGame(Start.AddSeconds(5)));
+    ASSERT_TRUE(SaveNow(*manager, Start.AddSeconds(5)));
     EXPECT_EQ(Folder().Read(Backup), goodSave);
-    EXPECT_EQ(Folder().Read("save.damaged-20260301-120000.json"), "{\"savedPlayerData\":");
-    EXPECT_TRUE(Services::Logger().Contains("is kept as save.damaged-20260301-120000.json"));
+    // Named after the save that set it aside.
+    EXPECT_EQ(Folder().Read("save.damaged-20260301-120005.json"), "{\"savedPlayerData\":");
+    EXPECT_TRUE(Services::Logger().Contains("is kept as save.damaged-20260301-120005.json"));
 }
 
 TEST_F(PersistencyManagerTest, DamagedSaveThatCannotBeSetAsideIsNeverWrittenOver) {
-    ASSERT_TRUE(Manager().SaveGame(Start));
+    ASSERT_TRUE(SaveNow(Manager(), Start));
     const std::string goodSave = Folder().Read(Save);
     Folder().Write(Backup, goodSave);
     Folder().Write(Save, "garbage");
@@ -379,7 +380,7 @@ TEST_F(PersistencyManagerTest, DamagedSaveThatCannotBeSetAsideIsNeverWrittenOver
     ASSERT_TRUE(manager->LoadGame());
     EXPECT_TRUE(
         Services::Logger().Contains("could not be set aside; the game will not save during this run"));
-    EXPECT_FALSE(manager->SaveGame(Start.AddSeconds(10)));
+    EXPECT_FALSE(SaveNow(*manager, Start.AddSeconds(10)));
     manager->RestartGame();
     EXPECT_EQ(Folder().Read(Save), "garbage");
     EXPECT_EQ(Folder().Read(Backup), goodSave);
@@ -387,27 +388,30 @@ TEST_F(PersistencyManagerTest, DamagedSaveThatCannotBeSetAsideIsNeverWrittenOver
 
 TEST_F(PersistencyManagerTest, AFailedWriteKeepsTheOldSaveAndIsLogged) {
     Catalogue().Data.EconomyData.Resources[Gold] = 5;
-    ASSERT_TRUE(Manager().SaveGame(Start));
+    ASSERT_TRUE(SaveNow(Manager(), Start));
     const std::string saved = Folder().Read(Save);
     FaultyStorage& storage = UseFaultyStorage();
     storage.FailWrites = true;
 
     Catalogue().Data.EconomyData.Resources[Gold] = 6;
-    EXPECT_FALSE(Manager().SaveGame(Start.AddSeconds(10)));
+    EXPECT_FALSE(SaveNow(Manager(), Start.AddSeconds(10)));
     EXPECT_EQ(Folder().Read(Save), saved);
     EXPECT_TRUE(Services::Logger().Contains("Could not write save.json in " + Folder().String() +
-                                            "; the previous save is left as it was"));
+                                            " (no space left on the test's device); the previous save "
+                                            "is left as it was"));
+    ASSERT_TRUE(Manager().LastFinishedSave().has_value());
+    EXPECT_EQ(Manager().LastFinishedSave()->Problem, "no space left on the test's device");
     EXPECT_FALSE(Folder().FilesNamed(".tmp").size() > 0);
 
     storage.FailWrites = false;
-    EXPECT_TRUE(Manager().SaveGame(Start.AddSeconds(20)));
+    EXPECT_TRUE(SaveNow(Manager(), Start.AddSeconds(20)));
 }
 
 TEST_F(PersistencyManagerTest, SavingTwiceWithoutAChangeDiffersOnlyInTheDate) {
     Catalogue().Scramble(6);
-    ASSERT_TRUE(Manager().SaveGame(Start));
+    ASSERT_TRUE(SaveNow(Manager(), Start));
     Json first = Json::parse(Folder().Read(Save));
-    ASSERT_TRUE(Manager().SaveGame(Start.AddSeconds(40)));
+    ASSERT_TRUE(SaveNow(Manager(), Start.AddSeconds(40)));
     Json second = Json::parse(Folder().Read(Save));
 
     EXPECT_EQ(second["savedDate"]["value"].get<std::int64_t>() -
@@ -437,7 +441,7 @@ TEST_F(PersistencyManagerTest, TicksAwayCountFromTheSavedDateUpToTwentyFiveDays)
     for (const auto& [secondsAway, tickTime, ticks] : cases) {
         SCOPED_TRACE(std::to_string(secondsAway) + " s at " + std::to_string(tickTime));
         Folder().Clear();
-        ASSERT_TRUE(Manager().SaveGame(Start));
+        ASSERT_TRUE(SaveNow(Manager(), Start));
         Clock().Set(Start.AddSeconds(secondsAway));
         TickManager::TickTime = tickTime;
         TestCatalogue loaded;
@@ -458,8 +462,8 @@ TEST_F(PersistencyManagerTest, TicksAwayCountFromTheSavedDateUpToTwentyFiveDays)
 
 TEST_F(PersistencyManagerTest, RestartDeletesTheSaveAndItsBackupAndStartsANewGame) {
     Catalogue().Scramble(8);
-    ASSERT_TRUE(Manager().SaveGame(Start));
-    ASSERT_TRUE(Manager().SaveGame(Start.AddSeconds(1)));
+    ASSERT_TRUE(SaveNow(Manager(), Start));
+    ASSERT_TRUE(SaveNow(Manager(), Start.AddSeconds(1)));
     ASSERT_TRUE(Folder().Exists(Backup));
 
     Manager().RestartGame();

@@ -172,8 +172,13 @@ public:
     bool Rename(const std::string& from, const std::string& to) override {
         return !FailRenames && _files.Rename(from, to);
     }
-    bool Copy(const std::string& from, const std::string& to) override {
-        return !FailWrites && _files.Copy(from, to);
+    bool Replace(const std::string& name, const std::string& content, const std::string& previousName,
+                 std::string& problem) override {
+        if (FailWrites) {
+            problem = "no space left on the test's device";
+            return false;
+        }
+        return _files.Replace(name, content, previousName, problem);
     }
 
 private:
@@ -207,6 +212,14 @@ protected:
         FaultyStorage& faulty = *storage;
         UseStorage(std::move(storage));
         return faulty;
+    }
+
+    // Saves and waits for the writer: true when this save reached the disk.
+    static bool SaveNow(PersistencyManager& manager, DateTime date) {
+        manager.SaveGame(date);
+        manager.WaitForSaving();
+        const auto& finished = manager.LastFinishedSave();
+        return finished && finished->Date == date && finished->Stage == SaveStage::Written;
     }
 
     static std::unique_ptr<PersistencyManager> MakeManager(TestCatalogue& catalogue) {

@@ -26,7 +26,7 @@ TEST_F(ShippedCatalogueSaveTest, PlayedGameLoadsBackIntoIdenticalRecords) {
     manager->StartNewGame(false, false);
     played->Scramble(11);
     played->Data.EconomyData.Resources[Gold] = 1.5e300;
-    ASSERT_TRUE(manager->SaveGame(Start));
+    ASSERT_TRUE(SaveNow(*manager, Start));
 
     auto loaded = std::make_unique<TestCatalogue>(TestCatalogue::Empty{});
     ASSERT_TRUE(CatalogueLoader::LoadEmbedded(loaded->Data, loaded->Stories, loaded->Heroes).Ok);

@@ -13,6 +13,7 @@
 #include "generators/GeneratorsManager.h"
 #include "generators/PlayerManager.h"
 #include "generators/UpgradesManager.h"
+#include "persistence/PersistencyManager.h"
 #include "support/CatalogueFolder.h"
 #include "support/RecordingStorage.h"
 #include "support/TempFolder.h"

@@ -7,7 +7,8 @@
 #include <string>
 
 // Forwards to a real data folder and counts the writes of each file, so tests can see when the
-// game saves. `failWrites` makes every write fail, as a full disk would.
+// game saves. `FailWrites` makes every write fail, as a full disk would. The counts are read
+// once the save writer has finished.
 class RecordingStorage final : public IStorage {
 public:
     explicit RecordingStorage(std::unique_ptr<IStorage> inner) : _inner(std::move(inner)) {}
@@ -23,7 +24,15 @@ public:
     bool Exists(const std::string& name) const override { return _inner->Exists(name); }
     bool Delete(const std::string& name) override { return _inner->Delete(name); }
     bool Rename(const std::string& from, const std::string& to) override { return _inner->Rename(from, to); }
-    bool Copy(const std::string& from, const std::string& to) override { return _inner->Copy(from, to); }
+    bool Replace(const std::string& name, const std::string& content, const std::string& previousName,
+                 std::string& problem) override {
+        ++_writes[name];
+        if (FailWrites) {
+            problem = "no space left on the test's device";
+            return false;
+        }
+        return _inner->Replace(name, content, previousName, problem);
+    }
     bool Append(const std::string& name, const std::string& content) override {
         ++_appends[name];
         return !FailWrites && _inner->Append(name, content);
