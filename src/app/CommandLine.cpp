@@ -11,9 +11,12 @@
 #include "engine/FakeClock.h"
 #include "engine/Services.h"
 #include "engine/SystemClock.h"
+#include "persistence/JsonDateTime.h"
+#include "persistence/PersistencyManager.h"
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 
 namespace {
@@ -65,6 +68,29 @@ int CheckContent(const CommandLineOptions& options) {
     return 0;
 }
 
+// "save written 134...": the save's date as its file time, which tells saves apart. Printed
+// from the writer's thread in one piece, and flushed, so a kill loses no line already printed.
+void ReportSave(const char* what, DateTime date) {
+    const std::string line =
+        std::string("save ") + what + " " + std::to_string(JsonDateTime(date).value) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fflush(stdout);
+}
+
+void ReportSaves(PersistencyManager& persistency) {
+    std::cout << std::flush;
+    if (const auto loaded = persistency.LoadedSaveDate()) {
+        ReportSave("loaded", *loaded);
+    } else {
+        std::fputs("save loaded none\n", stdout);
+        std::fflush(stdout);
+    }
+    persistency.Writer().SetReportHook([](const SaveReport& report) {
+        static constexpr const char* Names[] = {"writing", "written", "failed"};
+        ReportSave(Names[static_cast<int>(report.Stage)], report.Date);
+    });
+}
+
 int RunHeadless(const CommandLineOptions& options) {
     auto clock = std::make_unique<FakeClock>(SystemClock().Now(), RunSetup::LocalUtcOffsetSeconds());
     FakeClock& simulatedClock = *clock;
@@ -76,6 +102,10 @@ int RunHeadless(const CommandLineOptions& options) {
     if (!RunSetup::StartSession(session)) {
         return 1;
     }
+    auto& persistency = session.Manager<PersistencyManager>();
+    if (options.ReportSaves) {
+        ReportSaves(persistency);
+    }
     if (options.Autoplay) {
         RunSetup::AttachAutoPlayer(session, &std::cout);
     }
@@ -83,6 +113,17 @@ int RunHeadless(const CommandLineOptions& options) {
     HeadlessRunner runner(session, simulatedClock);
     runner.Run(options.Seconds);
     runner.PrintSummary(std::cout);
+    // The final save was waited for when the run lost focus; a slow disk gets a second wait.
+    if (!persistency.WaitForSaving()) {
+        std::cerr << "quillbrook: the final save did not finish in time\n";
+        return 1;
+    }
+    const auto& last = persistency.LastFinishedSave();
+    if (last && last->Stage == SaveStage::Failed) {
+        std::cerr << "quillbrook: the game could not be saved in " << Services::Storage().Folder() << ": "
+                  << last->Problem << "\n";
+        return 1;
+    }
     return 0;
 }
 
@@ -157,6 +198,8 @@ std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string
             options.TestMode = true;
         } else if (argument == "--autoplay") {
             options.Autoplay = true;
+        } else if (argument == "--report-saves") {
+            options.ReportSaves = true;
         } else {
             error = "unknown argument \"" + argument + "\"";
             return std::nullopt;
@@ -181,6 +224,7 @@ void PrintUsage(std::ostream& out) {
            "  --test-mode        start the new game with test balances and levels\n"
            "  --autoplay         let a scripted player play and report its milestones\n"
            "  --seed N           seed of the random numbers\n"
+           "  --report-saves     headless: print when each save starts and ends and which was loaded\n"
            "  --check-content    check a catalogue (DATA_DIR/catalogue, or the built-in one) and exit\n"
            "  --help             show this text\n";
 }

@@ -24,6 +24,9 @@ struct CommandLineOptions {
     bool NewGame = false;
     bool TestMode = false;
     bool Autoplay = false;
+    // Headless: print a line when each save starts and ends, and which save was loaded (for the
+    // crash test, which kills the game while it saves).
+    bool ReportSaves = false;
     std::optional<unsigned> Seed;
 };
 
