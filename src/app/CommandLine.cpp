@@ -17,6 +17,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -241,6 +242,13 @@ int RunCommandLine(int argc, char** argv) {
     if (options->Help) {
         PrintUsage(std::cout);
         return 0;
+    }
+    if (std::error_code ignored; !options->SaveFolder.empty() &&
+                                 std::filesystem::exists(options->SaveFolder, ignored) &&
+                                 !std::filesystem::is_directory(options->SaveFolder, ignored)) {
+        std::cerr << "quillbrook: --save-dir \"" << options->SaveFolder << "\" is a file, not a folder\n";
+        PrintUsage(std::cerr);
+        return 2;
     }
     if (options->CheckContent) {
         return CheckContent(*options);

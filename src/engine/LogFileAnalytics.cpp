@@ -70,8 +70,14 @@ void LogFileAnalytics::AchievementUnlocked(const std::string& achievementId) {
 void LogFileAnalytics::WriteLine(const std::string& event, const std::string& values) {
     const std::string line = "{\"time\":" + Quoted(Services::Clock().Now().ToUtcString()) +
                              ",\"event\":" + Quoted(event) + ",\"values\":{" + values + "}}\n";
+    auto& storage = Services::Storage();
+    if (const auto size = storage.Size(FileName); size && *size + line.size() > MaxFileBytes) {
+        if (!storage.Rename(FileName, OldFileName)) {
+            Services::Logger().Warning(std::string("analytics: could not rotate ") + FileName);
+        }
+    }
     // Analytics must never disturb play: a folder that cannot be written only costs the line.
-    if (!Services::Storage().Append(FileName, line)) {
+    if (!storage.Append(FileName, line)) {
         Services::Logger().Warning(std::string("analytics: could not append to ") + FileName);
     }
 }

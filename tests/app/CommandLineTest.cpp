@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 
@@ -61,6 +62,18 @@ int RunGame(const std::string& arguments, std::string& output) {
 TEST(GameExecutable, BadArgumentsExitWithTwo) {
     std::string output;
     EXPECT_EQ(RunGame("--no-such-option", output), 2);
+    TempFolder folder;
+    folder.Write("not-a-folder", "text");
+    EXPECT_EQ(RunGame("--headless --seconds 1 --save-dir " + (folder / "not-a-folder").string(), output), 2);
+}
+
+TEST(GameExecutable, AHeadlessRunWhoseFinalSaveFailedExitsWithOne) {
+    TempFolder folder;
+    // A folder where the save file should be: every save fails.
+    std::filesystem::create_directory(folder / "save.json");
+    std::string output;
+    EXPECT_EQ(RunGame("--headless --seconds 30 --save-dir " + folder.String(), output), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "save.json"));
 }
 
 TEST(GameExecutable, HeadlessRunSavesAndTheNextRunContinues) {

@@ -34,6 +34,24 @@ protected:
     TempFolder folder;
 };
 
+TEST_F(LogFileAnalyticsTest, TheLogIsStartedAfreshAtItsSizeLimitKeepingOneOldFile) {
+    IAnalytics& analytics = Services::Analytics();
+    const std::string nearlyFull(LogFileAnalytics::MaxFileBytes - 10, 'x');
+    folder.Write(LogFileAnalytics::FileName, nearlyFull);
+    analytics.LevelUp(2);
+    EXPECT_EQ(folder.Read(LogFileAnalytics::OldFileName), nearlyFull);
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(Lines()[0]["values"]["level"], 2);
+
+    // The next rotation replaces the old file: one is kept, never more.
+    const std::string fullAgain(LogFileAnalytics::MaxFileBytes, 'y');
+    folder.Write(LogFileAnalytics::FileName, fullAgain);
+    analytics.LevelUp(3);
+    EXPECT_EQ(folder.Read(LogFileAnalytics::OldFileName), fullAgain);
+    EXPECT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(folder.FilesNamed("analytics").size(), 2u);
+}
+
 TEST_F(LogFileAnalyticsTest, EachEventIsOneJsonLineWithTimeNameAndValues) {
     IAnalytics& analytics = Services::Analytics();
     analytics.LevelUp(6);
