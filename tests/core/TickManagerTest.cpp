@@ -1,3 +1,4 @@
+#include "engine/FrameStepper.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -133,6 +134,34 @@ TEST_F(TickTest, LosingFocusSavesButTheTimeAwayCountsFromTheLastAutosave) {
     session->world().SetApplicationFocus(true);
     // 600 s away plus the 3 s played since the autosave.
     EXPECT_EQ(GrantedToFirstBuilding() - before, 2 + 603);
+}
+
+TEST_F(TickTest, WhileUnfocusedTheWorldStandsStillAndOnlyTheGrantedTicksCount) {
+    FrameStepper window(session->world());
+    const auto passes = [&](int count) {
+        for (int pass = 0; pass < count; ++pass) {
+            clock->Advance(1.0 / 60.0);
+            window.Frame(1.0 / 60.0);
+        }
+    };
+    passes(60 * 5);
+    Manager<PersistencyManager>().WaitForSaving();
+    const int ticksBefore = ticks;
+    const int generatedBefore = GrantedToFirstBuilding();
+    const DateTime countedFrom = TickManager::Instance->LastSaveTime();
+    const int writes = storage->WritesOf("save.json");
+
+    window.SetFocus(false);
+    EXPECT_EQ(storage->WritesOf("save.json"), writes + 1) << "losing focus saved and waited for it";
+    passes(60 * 60);
+    EXPECT_EQ(ticks, ticksBefore) << "no tick while unfocused";
+    window.SetFocus(true);
+    window.SetFocus(true); // a repeated report grants nothing more
+    // One tick a second, counted from the last autosave as returning always does.
+    const int granted = static_cast<int>(clock->Now().SecondsSince(countedFrom));
+    EXPECT_EQ(GrantedToFirstBuilding() - generatedBefore, granted);
+    EXPECT_GE(granted, 60);
+    EXPECT_EQ(ticks, ticksBefore);
 }
 
 TEST_F(TickTest, ReturningAfterLessThanATickChangesNothing) {

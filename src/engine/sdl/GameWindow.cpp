@@ -1,5 +1,6 @@
 #include "engine/sdl/GameWindow.h"
 
+#include "engine/FrameStepper.h"
 #include "engine/Input.h"
 #include "engine/World.h"
 #include "engine/sdl/AssetReader.h"
@@ -10,14 +11,12 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-
 namespace {
 
 // Frames are capped near 60 a second when the renderer does not wait for the display.
 constexpr double MinFrameSeconds = 1.0 / 60.0;
-// A stall (the window dragged, a debugger) is not replayed as one huge frame.
-constexpr float MaxFrameSeconds = 0.25f;
+// Unfocused, the world stands still and the window only needs to answer events now and then.
+constexpr Uint32 UnfocusedPauseMilliseconds = 50;
 
 } // namespace
 
@@ -82,7 +81,7 @@ void GameWindow::Run(World& world) {
         return;
     }
     InputMapper mapper;
-    bool focused = true;
+    FrameStepper stepper(world);
     bool running = true;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -95,32 +94,30 @@ void GameWindow::Run(World& world) {
                 mapper.Handle(event, _impl->Window, _impl->Drawer->View(), input);
             if (outcome == InputMapper::Outcome::Quit) {
                 running = false;
-            } else if (outcome == InputMapper::Outcome::FocusLost && focused) {
-                focused = false;
-                world.SetApplicationFocus(false);
-            } else if (outcome == InputMapper::Outcome::FocusGained && !focused) {
-                focused = true;
-                world.SetApplicationFocus(true);
+            } else if (outcome == InputMapper::Outcome::FocusLost) {
+                stepper.SetFocus(false);
+            } else if (outcome == InputMapper::Outcome::FocusGained) {
+                stepper.SetFocus(true);
             }
         }
         const Uint64 now = SDL_GetPerformanceCounter();
-        const float deltaTime =
-            std::min(MaxFrameSeconds, static_cast<float>(static_cast<double>(now - last) / frequency));
+        const bool stepped = stepper.Frame(static_cast<double>(now - last) / frequency);
         last = now;
-        world.Step(deltaTime);
         if (input = Input::Find(world); input != nullptr && input->QuitRequested()) {
             running = false;
         }
         _impl->Audio->Sync(world);
         _impl->Drawer->Draw(world);
         SDL_RenderPresent(_impl->Renderer);
-        if (!_impl->VSync || (SDL_GetWindowFlags(_impl->Window) & SDL_WINDOW_MINIMIZED) != 0) {
+        if (!stepped) {
+            SDL_Delay(UnfocusedPauseMilliseconds);
+        } else if (!_impl->VSync || (SDL_GetWindowFlags(_impl->Window) & SDL_WINDOW_MINIMIZED) != 0) {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
             if (spent < MinFrameSeconds) {
                 SDL_Delay(static_cast<Uint32>((MinFrameSeconds - spent) * 1000.0));
             }
         }
     }
-    // Leaving saves the game as losing focus does.
-    world.SetApplicationFocus(false);
+    // Leaving saves the game as losing focus does (unless focus was lost already).
+    stepper.Quit();
 }
