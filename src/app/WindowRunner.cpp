@@ -10,8 +10,10 @@
 #include "engine/sdl/GameWindow.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "persistence/PersistencyManager.h"
 #include "rewards/IAPStore.h"
 #include "ui/framework/UIIAPStoreController.h"
+#include "ui/framework/UIRefreshManager.h"
 #include "ui/platform/AdvertOverlay.h"
 #include "ui/platform/StoreSheet.h"
 
@@ -93,6 +95,10 @@ int RunScreenshot(const CommandLineOptions& options) {
     }
     const double seconds = options.SecondsGiven ? options.Seconds : DefaultScreenshotSeconds;
     HeadlessRunner(session, simulatedClock).StepFor(seconds);
+    // The simulated clock outruns the disk: the picture shows every save asked for as finished
+    // (a failed one brings up its notice), whatever the disk's speed.
+    session.Manager<PersistencyManager>().WaitForSaving();
+    UIRefreshManager::Refresh.Raise();
     renderer.Render(session.world());
     if (!renderer.SavePng(options.ScreenshotFile)) {
         std::cerr << "quillbrook: " << renderer.Error() << "\n";

@@ -1,6 +1,7 @@
 #include "ui/InterfacePrefabs.h"
 
 #include "ui/main/UIMainScreen.h"
+#include "ui/persistence/UISaveNotice.h"
 #include "ui/rewards/UIConsentPanel.h"
 #include "ui/rewards/UIRateUsPanel.h"
 
@@ -11,6 +12,8 @@ const std::vector<InterfacePrefab>& InterfacePrefabs() {
         UIRateUsPanel::CreatePrefab,
         // Last of the pop-ups: consent is asked before anything else.
         UIConsentPanel::CreatePrefab,
+        // Over everything, even consent: the game cannot save.
+        UISaveNotice::CreatePrefab,
     };
     return prefabs;
 }

@@ -20,6 +20,7 @@
 #include "ui/framework/UIIAPStoreController.h"
 #include "ui/framework/UILoadingPanel.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIPersistencyController.h"
 #include "ui/framework/UIPlayerController.h"
 #include "ui/framework/UIPrefabs.h"
 #include "ui/framework/UIPremiumCurrencyController.h"
@@ -101,6 +102,7 @@ void BuildInterfaceScene(World& world, const std::vector<InterfacePrefab>& prefa
     controllers.AddComponent<UIRewardsController>();
     controllers.AddComponent<UIAnalyticsController>();
     controllers.AddComponent<UIVideosController>();
+    controllers.AddComponent<UIPersistencyController>();
     BuildSharedSounds(world);
     // Before the root text display, which hands itself to it when it wakes.
     world.CreateGameObject("UIResourceSpawningManager").AddComponent<UIResourceSpawningManager>();
