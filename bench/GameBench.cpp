@@ -1,5 +1,6 @@
 // Speed goals of the game loop, the offline catch-up and the save file, measured on the default
-// catalogue with a data folder in memory (the disk is not what these measure).
+// catalogue with a data folder in memory, and (the benchmarks named ...OnDisk) through a real
+// data folder in the system's temporary folder.
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "core/DataProvider.h"
@@ -10,26 +11,31 @@
 #include "engine/MemoryStorage.h"
 #include "engine/SeededRandom.h"
 #include "engine/Services.h"
+#include "engine/World.h"
 #include "generators/GeneratorsManager.h"
 #include "persistence/PersistencyManager.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace {
 
 // A started game in which every building is built, running and some way up its levels.
 struct RunningGame {
-    RunningGame() {
+    explicit RunningGame(GameOptions options = {}) {
         Services::Logger().SetEcho(false);
         auto clockOwner = std::make_unique<FakeClock>(DateTime::FromUtcCalendar(2026, 3, 1));
         clock = clockOwner.get();
         Services::SetClock(std::move(clockOwner));
         Services::SetStorage(std::make_unique<MemoryStorage>());
         Services::SetRandom(std::make_unique<SeededRandom>(42));
-        session = std::make_unique<GameSession>(GameOptions{});
+        session = std::make_unique<GameSession>(options);
         session->Start();
         for (auto& generator : Data().GeneratorsData) {
             generator.Unlocked = true;
@@ -46,6 +52,17 @@ struct RunningGame {
 
     FakeClock* clock = nullptr;
     std::unique_ptr<GameSession> session;
+};
+
+// A real data folder for the benchmarks on disk, removed afterwards.
+struct DiskFolder {
+    DiskFolder() : Path(std::filesystem::temp_directory_path() / "quillbrook-bench-disk") {
+        std::filesystem::remove_all(Path);
+        std::filesystem::create_directories(Path);
+        Services::SetStorage(std::make_unique<FileStorage>(Path.string()));
+    }
+    ~DiskFolder() { std::filesystem::remove_all(Path); }
+    std::filesystem::path Path;
 };
 
 void GameTick(benchmark::State& state) {
@@ -132,5 +149,59 @@ void HeadlessDay(benchmark::State& state) {
     }
 }
 BENCHMARK(HeadlessDay)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A simulated hour at thirty frames a second with the interface, every autosave written through
+// the real data folder: the longest frame, the 99th percentile and the longest frame that took an
+// autosave's snapshot (the goal: none over 8 ms because of saving). The hour runs as fast as the
+// machine goes, so the writer is busy all along: harder than real play.
+void HourOfFramesOnDisk(benchmark::State& state) {
+    for (auto _ : state) {
+        GameOptions options;
+        options.WithInterface = true;
+        RunningGame game(options);
+        DiskFolder folder;
+        World& world = game.session->world();
+        std::atomic<int> written = 0;
+        game.session->Manager<PersistencyManager>().Writer().SetReportHook(
+            [&written](const SaveReport& report) { written += report.Stage == SaveStage::Written ? 1 : 0; });
+        int asked = 0;
+        std::vector<double> frames;
+        double longestSaveFrame = 0.0;
+        const int count = 3600 * 30;
+        frames.reserve(count);
+        for (int frame = 0; frame < count; ++frame) {
+            const DateTime savedBefore = TickManager::Instance->LastSaveTime();
+            game.clock->Advance(HeadlessRunner::FrameSeconds);
+            const auto start = std::chrono::steady_clock::now();
+            world.Step(HeadlessRunner::FrameSeconds);
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            frames.push_back(ms);
+            if (TickManager::Instance->LastSaveTime() != savedBefore) {
+                ++asked;
+                longestSaveFrame = std::max(longestSaveFrame, ms);
+            }
+        }
+        game.session->Manager<PersistencyManager>().WaitForSaving();
+        std::sort(frames.begin(), frames.end());
+        state.counters["longest_ms"] = frames.back();
+        state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+        state.counters["longest_autosave_frame_ms"] = longestSaveFrame;
+        state.counters["saves_written"] = written.load();
+        state.counters["saves_asked"] = asked;
+    }
+}
+BENCHMARK(HourOfFramesOnDisk)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The simulated day of HeadlessDay, every save written through the real data folder.
+void HeadlessDayOnDisk(benchmark::State& state) {
+    for (auto _ : state) {
+        RunningGame game;
+        DiskFolder folder;
+        HeadlessRunner runner(*game.session, *game.clock);
+        runner.Run(86400.0);
+    }
+}
+BENCHMARK(HeadlessDayOnDisk)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
