@@ -3,6 +3,8 @@
 #include "core/DataProvider.h"
 #include "core/HeroesDataProvider.h"
 #include "core/StoriesDataProvider.h"
+#include "engine/Services.h"
+#include "persistence/SaveFileRepair.h"
 #include "persistence/SaveFileStore.h"
 
 #include <algorithm>
@@ -41,9 +43,14 @@ bool LoadJson::SaveFileExists() const {
 }
 
 bool LoadJson::LoadGame() {
-    const auto file = _files->Load();
+    auto file = _files->Load();
     if (!file) {
         return false;
+    }
+    // Only what the catalogue and the rules allow reaches the records.
+    const SaveFileRepair repair(*_dataProvider, *_storiesDataProvider, *_heroesDataProvider);
+    for (const std::string& correction : repair.Repair(*file)) {
+        Services::Logger().Warning("Loading the saved game: " + correction);
     }
     Apply(*file);
     return true;
