@@ -305,9 +305,24 @@ void SaveFileRepair::RepairGameState(MainSaveFile& file, Notes& notes) const {
     // The rungs run 1 to the number of adventures; one past the last is the finished ladder.
     const auto& adventures = _heroes.AdventuresData;
     notes.Clamp("CurrentAdventure", file.CurrentAdventure, 1, static_cast<std::int64_t>(adventures.size()) + 1);
-    if (file.AdventureRunning && !HasId(adventures, file.CurrentAdventure)) {
+    if (!file.AdventureRunning) {
+        return;
+    }
+    // An adventure is only ever started with a team, so a running one names it.
+    const auto rung = std::find_if(adventures.begin(), adventures.end(),
+                                   [&file](const AdventureData& a) { return a.ID == file.CurrentAdventure; });
+    if (rung == adventures.end()) {
         notes.Add("AdventureRunning is true on rung " + Text(std::int64_t{file.CurrentAdventure}) +
                   ", which has no adventure; set to false");
+        file.AdventureRunning = false;
+        return;
+    }
+    const auto position = static_cast<std::size_t>(rung - adventures.begin());
+    const int team = position < file.savedAdventures.size() ? file.savedAdventures[position].TeamOnAdventureID
+                                                            : rung->TeamOnAdventureID;
+    if (team == -1) {
+        notes.Add("AdventureRunning is true on rung " + Text(std::int64_t{file.CurrentAdventure}) +
+                  ", whose adventure has no team on it; set to false");
         file.AdventureRunning = false;
     }
 }
