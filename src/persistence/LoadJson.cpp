@@ -67,6 +67,12 @@ void LoadJson::Apply(const MainSaveFile& file) {
     LoadByPosition(data.UpgradesData, file.savedUpgrades, *this, &LoadJson::LoadUpgradeData);
     LoadByPosition(data.AchivementsData, file.savedAchviements, *this, &LoadJson::LoadAchivementsData);
     LoadByPosition(heroes.HeroesData, file.savedHeroes, *this, &LoadJson::LoadHeroesData);
+    // A hero the file does not hold (one added since it was written) starts at its starting level,
+    // whatever the catalogue left in its live field.
+    for (std::size_t i = file.savedHeroes.size(); i < heroes.HeroesData.size(); ++i) {
+        HeroData& hero = heroes.HeroesData[i];
+        hero.CurrentLevel = std::clamp(hero.CurrentLevel, hero.StartingLevel, hero.MaxLevel);
+    }
     LoadByPosition(heroes.HeroTeamsData, file.savedTeams, *this, &LoadJson::LoadHeroTeamData);
     LoadByPosition(heroes.AdventuresData, file.savedAdventures, *this, &LoadJson::LoadAdventureData);
 

@@ -32,7 +32,8 @@ std::string Indexed(const std::string& array, std::size_t index) {
 }
 
 template <class Record> bool HasId(const std::vector<Record>& records, int id) {
-    return std::any_of(records.begin(), records.end(), [id](const Record& record) { return record.ID == id; });
+    return std::any_of(records.begin(), records.end(),
+                       [id](const Record& record) { return record.ID == id; });
 }
 
 } // namespace
@@ -66,7 +67,8 @@ public:
         const std::int64_t most = DateTime::MaxValue().FileTime;
         if (date.value < least || date.value > most) {
             const std::int64_t corrected = std::clamp(date.value, least, most);
-            Add(field + " " + Text(date.value) + " is outside the years 1 to 9999; set to " + Text(corrected));
+            Add(field + " " + Text(date.value) + " is outside the years 1 to 9999; set to " +
+                Text(corrected));
             date.value = corrected;
         }
     }
@@ -153,7 +155,8 @@ void SaveFileRepair::RepairRewards(MainSaveFile& file, Notes& notes) const {
     RewardsSaveData& rewards = file.savedRewardsData;
     notes.Clamp("savedRewardsData.LastVideoRevardTimestamp", rewards.LastVideoRevardTimestamp);
     notes.Clamp("savedRewardsData.LastVideoRevardTimestampChest", rewards.LastVideoRevardTimestampChest);
-    notes.Clamp("savedRewardsData.LastVideoRevardTimestampSkipTime", rewards.LastVideoRevardTimestampSkipTime);
+    notes.Clamp("savedRewardsData.LastVideoRevardTimestampSkipTime",
+                rewards.LastVideoRevardTimestampSkipTime);
     // An empty list (an older file) is replaced by a fresh one when it is loaded.
     if (!rewards.AchivementVideoConsumed.empty()) {
         notes.FitLength("savedRewardsData.AchivementVideoConsumed", rewards.AchivementVideoConsumed,
@@ -185,9 +188,11 @@ void SaveFileRepair::RepairGenerators(MainSaveFile& file, Notes& notes) const {
         const std::int64_t upgradeTicks =
             static_cast<std::int64_t>(generator.TicksForTierUpgrade) * (std::int64_t{saved.CurrentTier} + 1);
         notes.Clamp(at + "CurrentUpgradeTicks", saved.CurrentUpgradeTicks, 0, upgradeTicks);
-        notes.Clamp(at + "CurrentGenerateTicks", saved.CurrentGenerateTicks, 0, generator.TicksRequiredToGenerate);
+        notes.Clamp(at + "CurrentGenerateTicks", saved.CurrentGenerateTicks, 0,
+                    generator.TicksRequiredToGenerate);
         if (saved.StoredResources.size() > generator.StoredResources.size()) {
-            notes.FitLength(at + "StoredResources", saved.StoredResources, generator.StoredResources.size(), 0.0);
+            notes.FitLength(at + "StoredResources", saved.StoredResources, generator.StoredResources.size(),
+                            0.0);
         }
         for (std::size_t r = 0; r < saved.StoredResources.size(); ++r) {
             notes.Clamp(Indexed(at + "StoredResources", r), saved.StoredResources[r], 0.0,
@@ -242,7 +247,7 @@ void SaveFileRepair::RepairAchivements(MainSaveFile& file, Notes& notes) const {
         // A step is collected only while the collected index is below the level.
         notes.Clamp(at + "CollectedIndex", saved.CollectedIndex, -1, std::int64_t{saved.Level} - 1);
         double mostPoints = achivement.Type == AchivementType::Resource ? std::numeric_limits<double>::max()
-                                                                         : MaxCountedPoints;
+                                                                        : MaxCountedPoints;
         if (achivement.HasInfiniteGoal && !achivement.Goal.empty()) {
             mostPoints = std::min(mostPoints, achivement.InfiniteGoal * MaxEndlessSteps + achivement.Goal[0]);
         }
@@ -276,7 +281,8 @@ void SaveFileRepair::RepairTeams(MainSaveFile& file, Notes& notes) const {
                 hero = -1;
             }
         }
-        notes.Resolve(at + "CurrentAdventureID", saved.CurrentAdventureID, _heroes.AdventuresData, -1, "adventure");
+        notes.Resolve(at + "CurrentAdventureID", saved.CurrentAdventureID, _heroes.AdventuresData, -1,
+                      "adventure");
     }
 }
 
@@ -285,7 +291,8 @@ void SaveFileRepair::RepairAdventures(MainSaveFile& file, Notes& notes) const {
     for (std::size_t i = 0; i < file.savedAdventures.size(); ++i) {
         AdventureSaveData& saved = file.savedAdventures[i];
         const std::string at = Indexed("savedAdventures", i) + ".";
-        notes.Clamp(at + "CurrentAdventureTime", saved.CurrentAdventureTime, 0, std::numeric_limits<int>::max());
+        notes.Clamp(at + "CurrentAdventureTime", saved.CurrentAdventureTime, 0,
+                    std::numeric_limits<int>::max());
         notes.Resolve(at + "TeamOnAdventureID", saved.TeamOnAdventureID, _heroes.HeroTeamsData, -1, "team");
     }
 }
@@ -304,7 +311,8 @@ void SaveFileRepair::RepairGameState(MainSaveFile& file, Notes& notes) const {
     }
     // The rungs run 1 to the number of adventures; one past the last is the finished ladder.
     const auto& adventures = _heroes.AdventuresData;
-    notes.Clamp("CurrentAdventure", file.CurrentAdventure, 1, static_cast<std::int64_t>(adventures.size()) + 1);
+    notes.Clamp("CurrentAdventure", file.CurrentAdventure, 1,
+                static_cast<std::int64_t>(adventures.size()) + 1);
     if (!file.AdventureRunning) {
         return;
     }

@@ -77,7 +77,8 @@ void CheckWrittenSave(GameSession& session, std::vector<std::string>& problems) 
         return;
     }
     GameObject& startup = *session.world().Find("Startup");
-    const SaveFileRepair repair(*startup.GetComponent<DataProvider>(), *startup.GetComponent<StoriesDataProvider>(),
+    const SaveFileRepair repair(*startup.GetComponent<DataProvider>(),
+                                *startup.GetComponent<StoriesDataProvider>(),
                                 *startup.GetComponent<HeroesDataProvider>());
     for (const std::string& correction : repair.Repair(*file)) {
         problems.push_back("the written save.json needs a correction: " + correction);
@@ -94,9 +95,9 @@ std::vector<std::string> RunGame(GameOptions options, std::string_view save, boo
         if (!shippedCatalogue) {
             return problems;
         }
-        problems.push_back("the catalogue was refused: " +
-                           (session.ContentErrors().empty() ? std::string("no error given")
-                                                            : session.ContentErrors().front()));
+        problems.push_back("the catalogue was refused: " + (session.ContentErrors().empty()
+                                                                ? std::string("no error given")
+                                                                : session.ContentErrors().front()));
         return problems;
     }
     Play(session, sandbox.Clock());

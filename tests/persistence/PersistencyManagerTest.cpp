@@ -453,8 +453,9 @@ TEST_F(PersistencyManagerTest, TicksAwayCountFromTheSavedDateUpToTwentyFiveDays)
     }
     // File times at their extremes are clamped into the years 1 to 9999, not overflowed.
     TickManager::TickTime = 1.0f;
-    for (const auto& [fileTime, expectedTicks] : {std::pair{std::numeric_limits<std::int64_t>::min(), 2160000},
-                                                  std::pair{std::numeric_limits<std::int64_t>::max(), 0}}) {
+    for (const auto& [fileTime, expectedTicks] :
+         {std::pair{std::numeric_limits<std::int64_t>::min(), 2160000},
+          std::pair{std::numeric_limits<std::int64_t>::max(), 0}}) {
         Json file = Json::parse(R"({"savedPlayerData":{},"savedGenerators":[{}]})");
         file["savedDate"]["value"] = fileTime;
         Folder().Write(Save, file.dump());

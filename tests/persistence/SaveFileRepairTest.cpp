@@ -1,12 +1,12 @@
 // A save that parses is still checked against the catalogue and the rules: the real game is
 // started on a real save of two hours of play with one value changed, and must load it with that
 // value corrected (one log line naming it), play on, and write back nothing out of range.
+#include "persistence/SaveFileRepair.h"
 #include "core/HeroesDataProvider.h"
 #include "core/StoriesDataProvider.h"
 #include "engine/GameObject.h"
 #include "heroes/QuestsManager.h"
 #include "persistence/SaveFileFormat.h"
-#include "persistence/SaveFileRepair.h"
 #include "persistence/SaveFileStore.h"
 #include "rewards/ChestsManager.h"
 #include "support/GameFixture.h"
@@ -71,8 +71,8 @@ public:
         std::string error;
         auto written = SaveFileFormat::Read(saveFolder.Read(SaveFileStore::SaveName), "save.json", error);
         ASSERT_TRUE(written.has_value()) << error;
-        const SaveFileRepair repair(Data(), *session->world().Find("Startup")->GetComponent<StoriesDataProvider>(),
-                                    Heroes());
+        const SaveFileRepair repair(
+            Data(), *session->world().Find("Startup")->GetComponent<StoriesDataProvider>(), Heroes());
         const auto corrections = repair.Repair(*written);
         EXPECT_TRUE(corrections.empty()) << corrections.front();
     }
@@ -107,7 +107,8 @@ TEST_F(SaveRepairTest, GeneratorsAreClampedToTheirTablesAndTheirTicksToWhatTheRu
          [](SaveRepairTest& t) { EXPECT_EQ(t.Data().GeneratorsData[1].CurrentLevel, 0); },
          "savedGenerators[1].CurrentLevel -5 is outside 0 to 1000000; set to 0"},
         // The largest int would overflow in the next tick.
-        {"ticks at the largest int", [](Json& s) { s["savedGenerators"][2]["CurrentGenerateTicks"] = IntMax; },
+        {"ticks at the largest int",
+         [](Json& s) { s["savedGenerators"][2]["CurrentGenerateTicks"] = IntMax; },
          [](SaveRepairTest& t) {
              const GeneratorData& generator = t.Data().GeneratorsData[2];
              EXPECT_LE(generator.CurrentGenerateTicks, generator.TicksRequiredToGenerate);
@@ -127,7 +128,9 @@ TEST_F(SaveRepairTest, GeneratorsAreClampedToTheirTablesAndTheirTicksToWhatTheRu
          },
          "savedGenerators[4].BeingUpgraded is true at the last tier 16; set to false"},
         {"a negative store and one entry too many",
-         [](Json& s) { s["savedGenerators"][5]["StoredResources"] = Json::array({-3.5, 1.0}); },
+         [](Json& s) {
+             s["savedGenerators"][5]["StoredResources"] = Json::array({-3.5, 1.0});
+         },
          [](SaveRepairTest& t) {
              EXPECT_EQ(t.Data().GeneratorsData[5].StoredResources, (std::vector<double>{0.0}));
          },
@@ -149,21 +152,29 @@ TEST_F(SaveRepairTest, BalancesPlayerAndUpgradesStayWithinTheirRanges) {
          [](SaveRepairTest& t) { EXPECT_EQ(t.Data().EconomyData.Resources[1], 0.0); },
          "savedEconomyData.Resources[1] -250 is outside 0"},
         {"more balances than resources",
-         [](Json& s) { s["savedEconomyData"]["Resources"] = Json::array({1.0, 2.0, 3.0, 4.0, 5.0, 6.0}); },
-         [](SaveRepairTest& t) { EXPECT_EQ(t.Data().EconomyData.Resources, (std::vector<double>{1, 2, 3, 4})); },
+         [](Json& s) {
+             s["savedEconomyData"]["Resources"] = Json::array({1.0, 2.0, 3.0, 4.0, 5.0, 6.0});
+         },
+         [](SaveRepairTest& t) {
+             EXPECT_EQ(t.Data().EconomyData.Resources, (std::vector<double>{1, 2, 3, 4}));
+         },
          "savedEconomyData.Resources has 6 entries instead of 4; cut to 4"},
         {"a level past the level table", [](Json& s) { s["savedPlayerData"]["Level"] = 9999; },
          [](SaveRepairTest& t) {
-             EXPECT_EQ(t.Data().PlayerData.Level, static_cast<int>(t.Data().PlayerData.LevelUpTresholds.size()) - 1);
+             EXPECT_EQ(t.Data().PlayerData.Level,
+                       static_cast<int>(t.Data().PlayerData.LevelUpTresholds.size()) - 1);
          },
          "savedPlayerData.Level 9999 is outside 0 to "},
         {"negative experience", [](Json& s) { s["savedPlayerData"]["Exp"] = -1.0; },
          [](SaveRepairTest& t) { EXPECT_EQ(t.Data().PlayerData.Exp, 0.0); },
          "savedPlayerData.Exp -1 is outside 0"},
         {"an upgrade above its top level", [](Json& s) { s["savedUpgrades"][0]["Level"] = 99; },
-         [](SaveRepairTest& t) { EXPECT_EQ(t.Data().UpgradesData[0].Level, t.Data().UpgradesData[0].MaxLevel); },
+         [](SaveRepairTest& t) {
+             EXPECT_EQ(t.Data().UpgradesData[0].Level, t.Data().UpgradesData[0].MaxLevel);
+         },
          "savedUpgrades[0].Level 99 is outside 0 to "},
-        {"unlock points at the largest int", [](Json& s) { s["savedCharacters"][0]["UnlockPoints"] = IntMax; },
+        {"unlock points at the largest int",
+         [](Json& s) { s["savedCharacters"][0]["UnlockPoints"] = IntMax; },
          [](SaveRepairTest& t) { EXPECT_LE(t.Data().CharacterTypesData[0].UnlockPoints, 10); },
          "savedCharacters[0].UnlockPoints 2147483647 is outside 0 to 10; set to 10"},
     });
@@ -204,7 +215,8 @@ TEST_F(SaveRepairTest, AchievementsKeepTheirLadderAndCountablePoints) {
          },
          "savedAchviements[1].Level 999 is outside 0 to 8; set to 8"},
         // A collected index at or above the level would never let a step be collected again.
-        {"a collected index ahead of the level", [](Json& s) { s["savedAchviements"][0]["CollectedIndex"] = 50; },
+        {"a collected index ahead of the level",
+         [](Json& s) { s["savedAchviements"][0]["CollectedIndex"] = 50; },
          [](SaveRepairTest& t) {
              const AchivementData& achivement = t.Data().AchivementsData[0];
              EXPECT_EQ(achivement.CollectedIndex, achivement.Level - 1);
@@ -214,9 +226,11 @@ TEST_F(SaveRepairTest, AchievementsKeepTheirLadderAndCountablePoints) {
         {"endless points at the largest double",
          [](Json& s) { s["savedAchviements"][3]["CurrentPoints"] = std::numeric_limits<double>::max(); },
          [](SaveRepairTest& t) {
-             EXPECT_LE(t.Data().AchivementsData[3].CurrentPoints, 10.0 * SaveFileRepair::MaxEndlessSteps + 5.0);
+             EXPECT_LE(t.Data().AchivementsData[3].CurrentPoints,
+                       10.0 * SaveFileRepair::MaxEndlessSteps + 5.0);
          },
-         "savedAchviements[3].CurrentPoints 1.7976931348623157e+308 is outside 0 to 10000005; set to 10000005"},
+         "savedAchviements[3].CurrentPoints 1.7976931348623157e+308 is outside 0 to 10000005; set to "
+         "10000005"},
         {"negative points", [](Json& s) { s["savedAchviements"][2]["CurrentPoints"] = -1e9; },
          [](SaveRepairTest& t) { EXPECT_GE(t.Data().AchivementsData[2].CurrentPoints, 0.0); },
          "savedAchviements[2].CurrentPoints -1000000000 is outside 0"},
@@ -235,16 +249,22 @@ TEST_F(SaveRepairTest, TeamsHeroesAndTheLadderNameOnlyWhatTheCatalogueHas) {
         {"no positions at all", [](Json& s) { s["savedTeams"][0].erase("AssignedHeroes"); },
          [](SaveRepairTest& t) { EXPECT_EQ(t.Heroes().HeroTeamsData[0].AssignedHeroes.size(), 11u); },
          "savedTeams[0].AssignedHeroes has 0 entries instead of 11; padded to 11"},
-        {"three positions", [](Json& s) { s["savedTeams"][0]["AssignedHeroes"] = Json::array({8, 6, 9}); },
+        {"three positions",
+         [](Json& s) {
+             s["savedTeams"][0]["AssignedHeroes"] = Json::array({8, 6, 9});
+         },
          [](SaveRepairTest& t) {
              EXPECT_EQ(t.Heroes().HeroTeamsData[0].AssignedHeroes,
                        (std::vector<int>{8, 6, 9, -1, -1, -1, -1, -1, -1, -1, -1}));
          },
          "savedTeams[0].AssignedHeroes has 3 entries instead of 11; padded to 11"},
         {"a hero level above the top", [](Json& s) { s["savedHeroes"][0]["Level"] = 99; },
-         [](SaveRepairTest& t) { EXPECT_EQ(t.Heroes().HeroesData[0].CurrentLevel, t.Heroes().HeroesData[0].MaxLevel); },
+         [](SaveRepairTest& t) {
+             EXPECT_EQ(t.Heroes().HeroesData[0].CurrentLevel, t.Heroes().HeroesData[0].MaxLevel);
+         },
          "savedHeroes[0].Level 99 is outside "},
-        {"an adventure's team the catalogue lacks", [](Json& s) { s["savedAdventures"][8]["TeamOnAdventureID"] = 5; },
+        {"an adventure's team the catalogue lacks",
+         [](Json& s) { s["savedAdventures"][8]["TeamOnAdventureID"] = 5; },
          [](SaveRepairTest& t) { EXPECT_FALSE(t.Heroes().MainHeroData.AdventureRunning); },
          "savedAdventures[8].TeamOnAdventureID 5 names no team of the catalogue; set to -1"},
         {"no current rung, running", [](Json& s) { s.erase("CurrentAdventure"); },
@@ -289,11 +309,13 @@ TEST_F(SaveRepairTest, IndexesArraysAndDatesOfTheGameAreBroughtIntoRange) {
         {"the save dated at the largest file time", [](Json& s) { s["savedDate"]["value"] = FileTimeMax; },
          [](SaveRepairTest&) {}, "savedDate 9223372036854775807 is outside the years 1 to 9999"},
         {"the daily date at the smallest file time",
-         [](Json& s) { s["LastDailyRewardCollectedTimestamp"]["value"] = FileTimeMin; }, [](SaveRepairTest&) {},
+         [](Json& s) { s["LastDailyRewardCollectedTimestamp"]["value"] = FileTimeMin; },
+         [](SaveRepairTest&) {},
          "LastDailyRewardCollectedTimestamp -9223372036854775808 is outside the years 1 to 9999"},
         {"a video date at the largest file time",
          [](Json& s) { s["savedRewardsData"]["LastVideoRevardTimestampChest"]["value"] = FileTimeMax; },
-         [](SaveRepairTest&) {}, "savedRewardsData.LastVideoRevardTimestampChest 9223372036854775807 is outside"},
+         [](SaveRepairTest&) {},
+         "savedRewardsData.LastVideoRevardTimestampChest 9223372036854775807 is outside"},
     });
 }
 

@@ -128,7 +128,8 @@ struct TestCatalogue {
             // A unit on a quest has ticks; an idle one has none.
             const bool onQuest = !Data.QuestsData.empty() && !flag(i, 3);
             unit.CurrentQuest =
-                onQuest ? &Data.QuestsData[static_cast<std::size_t>(seed + i) % Data.QuestsData.size()] : nullptr;
+                onQuest ? &Data.QuestsData[static_cast<std::size_t>(seed + i) % Data.QuestsData.size()]
+                        : nullptr;
             unit.LoadedQuestId = onQuest ? unit.CurrentQuest->ID : 0;
             unit.CurrentQuestTicks = onQuest ? seed + 600 + i : 0;
         }
@@ -162,7 +163,8 @@ struct TestCatalogue {
                 team.AssignedHeroes[0] = Heroes.HeroesData[(seed + i) % heroCount].ID;
                 team.AssignedHeroes[2] = Heroes.HeroesData[(seed + i + 1) % heroCount].ID;
             }
-            team.CurrentAdventureID = adventureCount > 0 ? Heroes.AdventuresData[(seed + i) % adventureCount].ID : -1;
+            team.CurrentAdventureID =
+                adventureCount > 0 ? Heroes.AdventuresData[(seed + i) % adventureCount].ID : -1;
         }
         const int teamCount = static_cast<int>(Heroes.HeroTeamsData.size());
         for (int i = 0; i < adventureCount; ++i) {
@@ -189,7 +191,14 @@ struct TestCatalogue {
         Data.IAPStoreData.LastTimePromoWasProposed = DateTime{seed + 1'700'000'000'000'005LL};
         Data.IAPStoreData.PromoDisplayed = flag(0, 2);
         Heroes.MainHeroData.CurrentAdventure = Pick(seed + 1800, 1, adventureCount + 1);
-        Heroes.MainHeroData.AdventureRunning = flag(1, 2) && Heroes.MainHeroData.CurrentAdventure <= adventureCount;
+        Heroes.MainHeroData.AdventureRunning =
+            flag(1, 2) && Heroes.MainHeroData.CurrentAdventure <= adventureCount;
+        // A running adventure has a team on it.
+        if (Heroes.MainHeroData.AdventureRunning && teamCount > 0) {
+            AdventureData& running = Heroes.AdventuresData[Heroes.MainHeroData.CurrentAdventure - 1];
+            running.TeamOnAdventure = &Heroes.HeroTeamsData[0];
+            Heroes.HeroTeamsData[0].CurrentAdventure = &running;
+        }
         Heroes.MainHeroData.CostToSkipAdventure = seed + 1900;
         Heroes.MainHeroData.VideoTimeSkipUsed = flag(0, 2);
     }
