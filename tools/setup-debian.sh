@@ -3,7 +3,9 @@
 set -euo pipefail
 
 packages=(cmake g++ make clang-format libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-          libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core)
+          libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
+          # clang and its runtime libraries (libFuzzer, sanitizers) for tools/fuzz.sh.
+          clang libclang-rt-14-dev)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -33,7 +33,9 @@ void GameSession::BuildStartScene(World& world) {
     auto& stories = startup.AddComponent<StoriesDataProvider>();
     auto& heroes = startup.AddComponent<HeroesDataProvider>();
     const CatalogueLoadResult result =
-        _options.DataFolder.empty()
+        !_options.CatalogueTexts.empty()
+            ? CatalogueLoader::LoadFromTexts(_options.CatalogueTexts, data, stories, heroes)
+        : _options.DataFolder.empty()
             ? CatalogueLoader::LoadEmbedded(data, stories, heroes)
             : CatalogueLoader::LoadFromFolder(_options.DataFolder, data, stories, heroes);
     _contentErrors = result.Errors;

@@ -2,6 +2,7 @@
 
 #include "engine/World.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 struct GameOptions {
     // A data folder to read the catalogue from; empty for the catalogue built into the binary.
     std::string DataFolder;
+    // Catalogue files by name ("game.json") and their texts, used instead of any folder when not
+    // empty; the fuzzers start games on catalogues they made up.
+    std::map<std::string, std::string> CatalogueTexts;
     bool AlwaysNewGame = false;
     bool TestMode = false;
     bool UnlockedAllCharacters = false;

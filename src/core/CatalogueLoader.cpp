@@ -783,7 +783,9 @@ private:
             // An endless ladder uses only the first goal and reward.
             if (a.HasInfiniteGoal) {
                 check.NotEmpty("Reward", a.Reward);
-                check.AtLeast("InfiniteGoal", a.InfiniteGoal, 0.0);
+                // Each step of an endless ladder is this much further on; at 0 or less every step
+                // is reached at once and it pays without end.
+                check.Above("InfiniteGoal", a.InfiniteGoal, 0.0);
             } else {
                 check.Increasing("Goal", a.Goal);
                 check.MinSize("Reward", a.Reward, std::max<std::size_t>(1, a.Goal.size()));
@@ -993,6 +995,7 @@ private:
         LinkGeneratorReferences();
         LinkStories();
         LinkHeroes();
+        CheckQuestsOutlastSpeedUps();
         if (Present("QuestUnitsData") && Present("QuestsData")) {
             const auto& units = _data.QuestUnitsData;
             for (std::size_t i = 0; i < units.size(); ++i) {
@@ -1002,6 +1005,33 @@ private:
                               HasId(_data.QuestsData, units[i].LoadedQuestId));
                 }
             }
+        }
+    }
+
+    // The quest-speed upgrades take minutes off every quest; at their top levels each quest must
+    // still last longer than nothing, or its progress divides by zero or less. Computed as the quest
+    // rules do, in single precision.
+    void CheckQuestsOutlastSpeedUps() {
+        if (!Present("QuestsData") || !Present("UpgradesData") || !Present("GameData") ||
+            !(_data.GameData.TickTimer > 0.0f)) {
+            return;
+        }
+        float topModifier = 0.0f;
+        for (const UpgradesData& upgrade : _data.UpgradesData) {
+            if (upgrade.UpgradeType == UpgradeType::QuestSpeed) {
+                topModifier += upgrade.ModifierPerLevel * static_cast<float>(upgrade.MaxLevel);
+            }
+        }
+        const float ticksTakenOff = (topModifier * 60.0f) / _data.GameData.TickTimer;
+        const auto& quests = _data.QuestsData;
+        for (std::size_t i = 0; i < quests.size(); ++i) {
+            const float ticks = static_cast<float>(quests[i].TimeToComplete) - ticksTakenOff;
+            Record("QuestsData", i)
+                .Require(ticks > 0.0f, "TimeToComplete",
+                         "must be longer than the " + CatalogueCheck::Text(ticksTakenOff) +
+                             " ticks the quest-speed upgrades of UpgradesData take off at their top "
+                             "levels, is " +
+                             CatalogueCheck::Text(quests[i].TimeToComplete));
         }
     }
 

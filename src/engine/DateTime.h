@@ -15,6 +15,9 @@ struct DateTime {
 
     // The earliest moment the game represents: 1 January of year 1, UTC.
     static constexpr DateTime MinValue() { return DateTime{-504'911'232'000'000'000}; }
+    // The latest moment the game represents: the last instant of 31 December 9999, UTC. Between
+    // the two, differences and sums of moments stay well inside 64 bits.
+    static constexpr DateTime MaxValue() { return DateTime{2'650'467'743'999'999'999}; }
     static constexpr DateTime FromUnixSeconds(double seconds) {
         return DateTime{static_cast<std::int64_t>(seconds * TicksPerSecond) +
                         UnixEpochSeconds * TicksPerSecond};

@@ -3,6 +3,8 @@
 #include "core/DataProvider.h"
 #include "core/HeroesDataProvider.h"
 #include "core/StoriesDataProvider.h"
+#include "engine/Services.h"
+#include "persistence/SaveFileRepair.h"
 #include "persistence/SaveFileStore.h"
 
 #include <algorithm>
@@ -41,9 +43,14 @@ bool LoadJson::SaveFileExists() const {
 }
 
 bool LoadJson::LoadGame() {
-    const auto file = _files->Load();
+    auto file = _files->Load();
     if (!file) {
         return false;
+    }
+    // Only what the catalogue and the rules allow reaches the records.
+    const SaveFileRepair repair(*_dataProvider, *_storiesDataProvider, *_heroesDataProvider);
+    for (const std::string& correction : repair.Repair(*file)) {
+        Services::Logger().Warning("Loading the saved game: " + correction);
     }
     Apply(*file);
     return true;
@@ -60,6 +67,12 @@ void LoadJson::Apply(const MainSaveFile& file) {
     LoadByPosition(data.UpgradesData, file.savedUpgrades, *this, &LoadJson::LoadUpgradeData);
     LoadByPosition(data.AchivementsData, file.savedAchviements, *this, &LoadJson::LoadAchivementsData);
     LoadByPosition(heroes.HeroesData, file.savedHeroes, *this, &LoadJson::LoadHeroesData);
+    // A hero the file does not hold (one added since it was written) starts at its starting level,
+    // whatever the catalogue left in its live field.
+    for (std::size_t i = file.savedHeroes.size(); i < heroes.HeroesData.size(); ++i) {
+        HeroData& hero = heroes.HeroesData[i];
+        hero.CurrentLevel = std::clamp(hero.CurrentLevel, hero.StartingLevel, hero.MaxLevel);
+    }
     LoadByPosition(heroes.HeroTeamsData, file.savedTeams, *this, &LoadJson::LoadHeroTeamData);
     LoadByPosition(heroes.AdventuresData, file.savedAdventures, *this, &LoadJson::LoadAdventureData);
 

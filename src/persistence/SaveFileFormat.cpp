@@ -344,6 +344,20 @@ int NestingDepth(std::string_view text) {
     return deepest;
 }
 
+// What a file must hold to be a game at all: the player, the generators and the date. Without
+// them the file is damaged (an empty object is no game), whatever else it holds.
+std::optional<std::string> MissingRecord(const Json& json, const MainSaveFile& file) {
+    for (const char* key : {"savedPlayerData", "savedGenerators", "savedDate"}) {
+        if (!json.contains(key)) {
+            return std::string("holds no ") + key;
+        }
+    }
+    if (file.savedGenerators.empty()) {
+        return std::string("holds no generators in savedGenerators");
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string SaveFileFormat::Write(const MainSaveFile& file) {
@@ -377,6 +391,10 @@ std::optional<MainSaveFile> SaveFileFormat::Read(std::string_view text, std::str
         MainSaveFile file;
         JsonReader reader(source);
         reader.Value(json, file);
+        if (const auto missing = MissingRecord(json, file)) {
+            error = *missing;
+            return std::nullopt;
+        }
         return file;
     } catch (const FormatError& failure) {
         error = failure.what();

@@ -20,7 +20,8 @@ public:
     // The file's text. JSON has no NaN or infinity, so a non-finite amount is written as 0 (NaN)
     // or as the largest finite double of its sign, with a warning in the log.
     static std::string Write(const MainSaveFile& file);
-    // The record, or nothing with the reason in `error`. A null where an amount is expected (how
+    // The record, or nothing with the reason in `error`; a file without the player, the
+    // generators or the date counts as unreadable too. A null where an amount is expected (how
     // a non-finite amount would have been written) reads as 0, with a warning naming `source`.
     static std::optional<MainSaveFile> Read(std::string_view text, std::string_view source,
                                             std::string& error);

@@ -47,6 +47,10 @@ void ChestsManager::DealCards() {
         if (type == CardRewardType::CharacterUpgrade && !_charactersManager->AreCharacterToUnlockLeft()) {
             type = CardRewardType::Resource;
         }
+        // Levels need a building to go to; with none unlocked the card pays a resource instead.
+        if (type == CardRewardType::GeneratorUpgrade && _generatorsManager->UnlockedGenerators().empty()) {
+            type = CardRewardType::Resource;
+        }
         const int target = type == CardRewardType::Resource ? _economyManager->RandomResourceIdForReward()
                                                             : RollUpgradedItem(type);
         slot = RewardCard(type, GetRewardAmount(type, target), target);

@@ -39,6 +39,10 @@ RewardsManager::Cards RewardsManager::RollForCards(int amount, bool autoconsume,
         if (type == CardRewardType::CharacterUpgrade && !_charactersManager->AreCharacterToUnlockLeft()) {
             type = CardRewardType::Resource;
         }
+        // Levels need a building to go to; with none unlocked the card pays a resource instead.
+        if (type == CardRewardType::GeneratorUpgrade && _generatorsManager->UnlockedGenerators().empty()) {
+            type = CardRewardType::Resource;
+        }
         if (static_cast<int>(type) >= CardRewardTypeCount) {
             continue;
         }

@@ -283,6 +283,20 @@ const BrokenCase BrokenCases[] = {
                   Json::array({1.1}));
      },
      {"GeneratorsData[6] (ID ", "): ResourceGenerationMultipler: must have exactly 2 entries, has 1"}},
+    // An endless ladder whose steps are no further apart pays every step at once, without end.
+    {"EndlessAchievementWithoutSteps",
+     [](auto& c) { SetField(c, "achievements.json", "AchivementsData", 3, "InfiniteGoal", 0); },
+     {"achievements.json: AchivementsData[3] (ID ", "): InfiniteGoal: must be greater than 0, is 0"}},
+    {"EndlessAchievementGoingBack",
+     [](auto& c) { SetField(c, "achievements.json", "AchivementsData", 4, "InfiniteGoal", -4); },
+     {"achievements.json: AchivementsData[4] (ID ", "): InfiniteGoal: must be greater than 0, is -4"}},
+    // The shipped quest-speed upgrades take 25 minutes, 6000 ticks of a quarter second, off at
+    // their top levels: a quest of that length or shorter would have no time left.
+    {"QuestEmptiedBySpeedUps",
+     [](auto& c) { SetField(c, "quests.json", "QuestsData", 0, "TimeToComplete", 6000); },
+     {"quests.json: QuestsData[0] (ID ",
+      "): TimeToComplete: must be longer than the 6000 ticks the quest-speed upgrades of UpgradesData take "
+      "off at their top levels, is 6000"}},
     {"NoTicksPerGeneration",
      [](auto& c) { SetField(c, "generators.json", "GeneratorsData", 0, "TicksRequiredToGenerate", 0); },
      {"GeneratorsData[0] (ID ", "): TicksRequiredToGenerate: must be at least 1, is 0"}},

@@ -128,7 +128,7 @@ TEST_F(PersistencyManagerTest, NewGamePutsEveryRecordInItsFirstState) {
         EXPECT_TRUE(data.IAPStoreData.PromoDisplayed);
         EXPECT_EQ(heroes.MainHeroData.CostToSkipAdventure, 1903);
         EXPECT_TRUE(heroes.MainHeroData.VideoTimeSkipUsed);
-        EXPECT_EQ(heroes.HeroTeamsData[1].CurrentAdventureID, 1204);
+        EXPECT_EQ(heroes.HeroTeamsData[1].CurrentAdventureID, 2);
         // A new game writes nothing; the first save does.
         EXPECT_FALSE(Folder().Exists(Save));
     }
@@ -199,7 +199,7 @@ TEST_F(PersistencyManagerTest, AbsentKeysAndShortArraysLeaveTheRestAsItWas) {
     catalogue.Scramble(5);
     Folder().Write(
         Save, R"({"savedGenerators":[{"CurrentLevel":3,"Unlocked":true}],"savedEconomyData":{"Resources":[]},
-        "savedUpgrades":[{"Level":1}],"DailyRewardIndex":4})");
+        "savedUpgrades":[{"Level":1}],"DailyRewardIndex":4,"savedPlayerData":{},"savedDate":{"value":0}})");
     TestCatalogue before;
     before.Scramble(5);
 
@@ -224,10 +224,12 @@ TEST_F(PersistencyManagerTest, AbsentKeysAndShortArraysLeaveTheRestAsItWas) {
 
 TEST_F(PersistencyManagerTest, ArraysLongerThanTheCatalogueAreReadUpToItsLength) {
     Json file = Json::object();
+    file["savedPlayerData"] = Json::object();
+    file["savedDate"]["value"] = 0;
     file["savedEconomyData"]["Resources"] = Json::array({1, 2, 3, 4, 5, 6});
     for (int i = 0; i < 12; ++i) {
         file["savedGenerators"].push_back({{"CurrentLevel", 60 + i}, {"StoredResources", {7, 8, 9, 10, 11}}});
-        file["savedHeroes"].push_back({{"Level", 70 + i}});
+        file["savedHeroes"].push_back({{"Level", 10 + i}});
         file["savedQuestUnits"].push_back({{"QuestId", 1}});
         file["savedAdventures"].push_back({{"CurrentAdventureTime", 5}});
     }
@@ -239,7 +241,7 @@ TEST_F(PersistencyManagerTest, ArraysLongerThanTheCatalogueAreReadUpToItsLength)
     ASSERT_EQ(data.GeneratorsData.size(), 9u);
     EXPECT_EQ(data.GeneratorsData[8].CurrentLevel, 68);
     EXPECT_EQ(data.GeneratorsData[8].StoredResources, (std::vector<double>{7, 8}));
-    EXPECT_EQ(Catalogue().Heroes.HeroesData[2].CurrentLevel, 72);
+    EXPECT_EQ(Catalogue().Heroes.HeroesData[2].CurrentLevel, 12);
 }
 
 struct DamagedCase {
@@ -309,7 +311,11 @@ TEST_F(PersistencyManagerTest, WhenSaveAndBackupAreDamagedBothAreKeptAndNothingI
     loaded.Scramble(9);
     auto manager = MakeManager(loaded);
     EXPECT_FALSE(manager->LoadGame());
-    EXPECT_EQ(loaded.Data.PlayerData.Level, 1409); // untouched: start-up now starts a new game
+    TestCatalogue untouched;
+    untouched.Scramble(9);
+    // Untouched: start-up now starts a new game.
+    EXPECT_EQ(loaded.Data.PlayerData.Exp, untouched.Data.PlayerData.Exp);
+    EXPECT_EQ(loaded.Data.GeneratorsData[1].CurrentLevel, untouched.Data.GeneratorsData[1].CurrentLevel);
     EXPECT_EQ(Folder().FilesNamed("damaged"),
               (std::vector<std::string>{"save.backup.damaged-20260301-120000.json",
                                         "save.damaged-20260301-120000.json"}));
@@ -449,14 +455,18 @@ TEST_F(PersistencyManagerTest, TicksAwayCountFromTheSavedDateUpToTwentyFiveDays)
         ASSERT_TRUE(manager->LoadGame());
         EXPECT_EQ(manager->CalculateTimeAway(), ticks);
     }
-    // Dates from long ago (or none at all) are capped, not overflowed.
+    // File times at their extremes are clamped into the years 1 to 9999, not overflowed.
     TickManager::TickTime = 1.0f;
-    for (const char* text : {R"({"savedDate":{"value":-9223372036854775808}})", "{}"}) {
-        Folder().Write(Save, text);
+    for (const auto& [fileTime, expectedTicks] :
+         {std::pair{std::numeric_limits<std::int64_t>::min(), 2160000},
+          std::pair{std::numeric_limits<std::int64_t>::max(), 0}}) {
+        Json file = Json::parse(R"({"savedPlayerData":{},"savedGenerators":[{}]})");
+        file["savedDate"]["value"] = fileTime;
+        Folder().Write(Save, file.dump());
         TestCatalogue loaded;
         auto manager = MakeManager(loaded);
         ASSERT_TRUE(manager->LoadGame());
-        EXPECT_EQ(manager->CalculateTimeAway(), 2160000) << text;
+        EXPECT_EQ(manager->CalculateTimeAway(), expectedTicks) << fileTime;
     }
 }
 
@@ -478,7 +488,10 @@ TEST_F(PersistencyManagerTest, NoSaveMeansNothingToLoad) {
     EXPECT_FALSE(Manager().SaveExists());
     Catalogue().Scramble(2);
     EXPECT_FALSE(Manager().LoadGame());
-    EXPECT_EQ(Catalogue().Data.PlayerData.Level, 1402);
+    TestCatalogue untouched;
+    untouched.Scramble(2);
+    EXPECT_EQ(Catalogue().Data.PlayerData.Exp, untouched.Data.PlayerData.Exp);
+    EXPECT_EQ(Catalogue().Data.GeneratorsData[1].CurrentLevel, untouched.Data.GeneratorsData[1].CurrentLevel);
     EXPECT_TRUE(Services::Logger().Contains("No saved game in " + Folder().String()));
 }
 

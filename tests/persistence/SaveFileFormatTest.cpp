@@ -44,6 +44,9 @@ MainSaveFile OneOfEach() {
     return file;
 }
 
+// The records without which a file is no game, as the start of a JSON object's members.
+const std::string GameRecords = R"("savedPlayerData":{},"savedGenerators":[{}],"savedDate":{"value":0})";
+
 class SaveFileFormatTest : public ::testing::Test {
 protected:
     void SetUp() override { Services::Logger().SetEcho(false); }
@@ -133,6 +136,7 @@ TEST_F(SaveFileFormatTest, AmountsAndFileTimesReadBackExactly) {
                                                  std::numeric_limits<std::int64_t>::min()};
     ASSERT_EQ(JsonDateTime(DateTime::FromUtcCalendar(2019, 1, 1)).value, fileTimes[0]);
     MainSaveFile file;
+    file.savedGenerators.resize(1);
     file.savedEconomyData.Resources = amounts;
     file.savedDate.value = fileTimes[0];
     file.LastDailyRewardCollectedTimestamp.value = fileTimes[1];
@@ -181,9 +185,11 @@ TEST_F(SaveFileFormatTest, TextIsByteForByteWhatTheJsonLibraryWritesForTheSameVa
 }
 
 TEST_F(SaveFileFormatTest, AbsentKeysKeepDefaultsAndUnknownKeysAreIgnored) {
-    const auto empty = Read("{}");
+    const auto empty = Read("{" + GameRecords + "}");
     ASSERT_TRUE(empty.has_value());
-    EXPECT_EQ(*empty, MainSaveFile{});
+    MainSaveFile defaults;
+    defaults.savedGenerators.resize(1);
+    EXPECT_EQ(*empty, defaults);
     EXPECT_TRUE(empty->CardsChests.empty());
     EXPECT_TRUE(empty->savedRewardsData.AchivementVideoConsumed.empty());
 
@@ -233,11 +239,29 @@ TEST_F(SaveFileFormatTest, RefusesTextThatIsNotASaveFile) {
         EXPECT_NE(error.find(reason), std::string::npos) << name << ": " << error;
     }
     // Brackets inside strings do not count towards the depth.
-    EXPECT_TRUE(Read(R"({"note":")" + std::string(100, '[') + R"("})").has_value());
+    EXPECT_TRUE(Read(R"({"note":")" + std::string(100, '[') + R"(",)" + GameRecords + "}").has_value());
+}
+
+// A file that parses but lacks the player, the generators or the date is no game: `{}` would
+// otherwise load as a game at level 0 with nothing built.
+TEST_F(SaveFileFormatTest, RefusesAFileWithoutThePlayerTheGeneratorsOrTheDate) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"{}", "holds no savedPlayerData"},
+        {R"({"savedGenerators":[{}],"savedDate":{"value":0}})", "holds no savedPlayerData"},
+        {R"({"savedPlayerData":{},"savedDate":{"value":0}})", "holds no savedGenerators"},
+        {R"({"savedPlayerData":{},"savedGenerators":[],"savedDate":{"value":0}})", "holds no generators"},
+        {R"({"savedPlayerData":{},"savedGenerators":[{}]})", "holds no savedDate"},
+    };
+    for (const auto& [text, reason] : cases) {
+        std::string error;
+        EXPECT_FALSE(SaveFileFormat::Read(text, "save.json", error).has_value()) << text;
+        EXPECT_NE(error.find(reason), std::string::npos) << text << ": " << error;
+    }
 }
 
 TEST_F(SaveFileFormatTest, NonFiniteAmountsAreWrittenAsNumbersAndNullAmountsReadAsZero) {
     MainSaveFile file;
+    file.savedGenerators.resize(1);
     file.savedEconomyData.Resources = {std::nan(""), std::numeric_limits<double>::infinity(),
                                        -std::numeric_limits<double>::infinity(), 7.0};
     file.savedPlayerData.Exp = std::nan("");
@@ -256,7 +280,8 @@ TEST_F(SaveFileFormatTest, NonFiniteAmountsAreWrittenAsNumbersAndNullAmountsRead
     // A file from a writer that let NaN or infinity through as null still loads.
     Services::Logger().Clear();
     const auto nulls =
-        Read(R"({"savedEconomyData":{"Resources":[null,4]},"savedAchviements":[{"CurrentPoints":null}]})");
+        Read(R"({"savedEconomyData":{"Resources":[null,4]},"savedAchviements":[{"CurrentPoints":null}],)" +
+             GameRecords + "}");
     ASSERT_TRUE(nulls.has_value());
     EXPECT_EQ(nulls->savedEconomyData.Resources, (std::vector<double>{0.0, 4.0}));
     EXPECT_EQ(nulls->savedAchviements[0].CurrentPoints, 0.0);

@@ -37,7 +37,19 @@ struct TestCatalogue {
             GeneratorData generator;
             generator.ID = 10 + i;
             generator.StoredResources = {0.0, 0.0};
+            for (int tier = 0; tier < 20; ++tier) {
+                generator.LevelsForTier.push_back(10 * tier);
+            }
+            generator.TicksForTierUpgrade = 100;
+            generator.TicksRequiredToGenerate = 1000;
             Data.GeneratorsData.push_back(generator);
+        }
+        Data.PremiumCurrencyData.PointBuyGemsCost = std::vector<double>(21, 5.0);
+        for (int level = 0; level < 30; ++level) {
+            Data.PlayerData.LevelUpTresholds.push_back(100.0 * (level + 1));
+            Data.PlayerData.LevelUpTexts.push_back("level " + std::to_string(level));
+            Data.PlayerData.LevelUpImage.push_back("art/level");
+            Data.PlayerData.NextGoalText.push_back("goal " + std::to_string(level));
         }
         for (int i = 0; i < 3; ++i) {
             CharacterTypeData character;
@@ -48,10 +60,13 @@ struct TestCatalogue {
             Data.QuestUnitsData.push_back(unit);
             AchivementData achivement;
             achivement.ID = i;
+            achivement.Goal = {10.0, 100.0, 1000.0, 10000.0, 100000.0};
+            achivement.Reward = {1.0, 2.0, 3.0, 4.0, 5.0};
             Data.AchivementsData.push_back(achivement);
             HeroData hero;
             hero.ID = 30 + i;
             hero.StartingLevel = 1 + i;
+            hero.MaxLevel = 40;
             Heroes.HeroesData.push_back(hero);
             AdventureData adventure;
             adventure.ID = 1 + i;
@@ -78,59 +93,90 @@ struct TestCatalogue {
     TestCatalogue(const TestCatalogue&) = delete;
     TestCatalogue& operator=(const TestCatalogue&) = delete;
 
-    // Sets every live field to a value of its own, so a field copied into the wrong place shows.
+    // A value of its own for a field, folded into the field's range so the loader keeps it.
+    static int Pick(int value, int least, int most) {
+        return most <= least ? least : least + value % (most - least + 1);
+    }
+
+    // Sets every live field to a value of its own within what the catalogue allows, so a field
+    // copied into the wrong place shows.
     void Scramble(int seed) {
         const auto flag = [seed](int i, int modulo) { return (i + seed) % modulo == 0; };
+        const int pricedTiers = static_cast<int>(Data.PremiumCurrencyData.PointBuyGemsCost.size());
         for (int i = 0; i < static_cast<int>(Data.GeneratorsData.size()); ++i) {
             GeneratorData& generator = Data.GeneratorsData[i];
-            generator.BeingUpgraded = flag(i, 4);
+            const int lastTier = std::min(static_cast<int>(generator.LevelsForTier.size()), pricedTiers - 1);
             generator.CurrentLevel = seed + 100 + i;
-            generator.CurrentTier = seed + 200 + i;
-            generator.CurrentUpgradeTicks = seed + 300 + i;
+            generator.CurrentTier = Pick(seed + 200 + i, 0, lastTier);
+            generator.BeingUpgraded = flag(i, 4) && generator.CurrentTier < lastTier;
+            generator.CurrentUpgradeTicks =
+                Pick(seed + 300 + i, 0, generator.TicksForTierUpgrade * (generator.CurrentTier + 1));
             for (std::size_t resource = 0; resource < generator.StoredResources.size(); ++resource) {
                 generator.StoredResources[resource] = seed + i + 0.25 * static_cast<double>(resource + 1);
             }
-            generator.CurrentGenerateTicks = seed + 400 + i;
+            generator.CurrentGenerateTicks = Pick(seed + 400 + i, 0, generator.TicksRequiredToGenerate);
             generator.Active = flag(i, 2);
             generator.Unlocked = flag(i, 3);
         }
         for (int i = 0; i < static_cast<int>(Data.CharacterTypesData.size()); ++i) {
             Data.CharacterTypesData[i].Unlocked = flag(i, 2);
-            Data.CharacterTypesData[i].UnlockPoints = seed + 500 + i;
+            Data.CharacterTypesData[i].UnlockPoints = Pick(seed + 500 + i, 0, 10);
         }
         for (int i = 0; i < static_cast<int>(Data.QuestUnitsData.size()); ++i) {
-            Data.QuestUnitsData[i].Unlocked = flag(i, 2);
-            Data.QuestUnitsData[i].CurrentQuestTicks = seed + 600 + i;
-            Data.QuestUnitsData[i].LoadedQuestId = seed + 650 + i;
+            QuestUnitData& unit = Data.QuestUnitsData[i];
+            unit.Unlocked = flag(i, 2);
+            // A unit on a quest has ticks; an idle one has none.
+            const bool onQuest = !Data.QuestsData.empty() && !flag(i, 3);
+            unit.CurrentQuest =
+                onQuest ? &Data.QuestsData[static_cast<std::size_t>(seed + i) % Data.QuestsData.size()]
+                        : nullptr;
+            unit.LoadedQuestId = onQuest ? unit.CurrentQuest->ID : 0;
+            unit.CurrentQuestTicks = onQuest ? seed + 600 + i : 0;
         }
         for (int i = 0; i < static_cast<int>(Stories.StoriesData.size()); ++i) {
             Stories.StoriesData[i].Finished = flag(i, 2);
             Stories.StoriesData[i].RightChoicePicked = flag(i + 1, 2);
         }
         for (int i = 0; i < static_cast<int>(Data.UpgradesData.size()); ++i) {
-            Data.UpgradesData[i].Level = seed + 700 + i;
+            Data.UpgradesData[i].Level = Pick(seed + 700 + i, 0, Data.UpgradesData[i].MaxLevel);
         }
         for (int i = 0; i < static_cast<int>(Data.AchivementsData.size()); ++i) {
-            Data.AchivementsData[i].Level = seed + 800 + i;
-            Data.AchivementsData[i].CurrentPoints = seed + 850.125 + i;
-            Data.AchivementsData[i].CollectedIndex = seed + 900 + i;
+            AchivementData& achivement = Data.AchivementsData[i];
+            achivement.Level = achivement.HasInfiniteGoal
+                                   ? seed + 800 + i
+                                   : Pick(seed + 800 + i, 0, static_cast<int>(achivement.Goal.size()));
+            achivement.CurrentPoints = seed + 850.125 + i;
+            // One step may wait to be collected.
+            achivement.CollectedIndex = std::max(-1, achivement.Level - 1 - (seed + i) % 2);
         }
-        for (int i = 0; i < static_cast<int>(Heroes.HeroesData.size()); ++i) {
-            Heroes.HeroesData[i].CurrentLevel = seed + 1000 + i;
-            Heroes.HeroesData[i].Unlocked = flag(i, 2);
+        const int heroCount = static_cast<int>(Heroes.HeroesData.size());
+        for (int i = 0; i < heroCount; ++i) {
+            HeroData& hero = Heroes.HeroesData[i];
+            hero.CurrentLevel = Pick(seed + 1000 + i, hero.StartingLevel, hero.MaxLevel);
+            hero.Unlocked = flag(i, 2);
         }
+        const int adventureCount = static_cast<int>(Heroes.AdventuresData.size());
         for (int i = 0; i < static_cast<int>(Heroes.HeroTeamsData.size()); ++i) {
-            Heroes.HeroTeamsData[i].AssignedHeroes = {seed + 1100 + i, -1, seed + 1150 + i};
-            Heroes.HeroTeamsData[i].CurrentAdventureID = seed + 1200 + i;
+            HeroTeamData& team = Heroes.HeroTeamsData[i];
+            team.AssignedHeroes.assign(team.PositionsTypes.size(), -1);
+            if (heroCount > 1 && team.AssignedHeroes.size() > 2) {
+                team.AssignedHeroes[0] = Heroes.HeroesData[(seed + i) % heroCount].ID;
+                team.AssignedHeroes[2] = Heroes.HeroesData[(seed + i + 1) % heroCount].ID;
+            }
+            team.CurrentAdventureID =
+                adventureCount > 0 ? Heroes.AdventuresData[(seed + i) % adventureCount].ID : -1;
         }
-        for (int i = 0; i < static_cast<int>(Heroes.AdventuresData.size()); ++i) {
+        const int teamCount = static_cast<int>(Heroes.HeroTeamsData.size());
+        for (int i = 0; i < adventureCount; ++i) {
             Heroes.AdventuresData[i].CurrentAdventureTime = seed + 1300 + i;
-            Heroes.AdventuresData[i].TeamOnAdventureID = seed + 1350 + i;
+            Heroes.AdventuresData[i].TeamOnAdventureID =
+                teamCount > 0 ? Heroes.HeroTeamsData[(seed + i) % teamCount].ID : -1;
         }
         for (std::size_t resource = 0; resource < Data.EconomyData.Resources.size(); ++resource) {
             Data.EconomyData.Resources[resource] = seed + 0.5 + static_cast<double>(resource);
         }
-        Data.PlayerData.Level = seed + 1400;
+        const int levelRows = static_cast<int>(Data.PlayerData.LevelUpTresholds.size());
+        Data.PlayerData.Level = Pick(seed + 1400, 0, levelRows - 1);
         Data.PlayerData.Exp = seed + 1450.75;
         Data.VideoData.LastVideoRevardTimestamp = DateTime{seed + 1'500'000'000'000'001LL};
         Data.VideoData.LastVideoRevardTimestampChest = DateTime{seed + 1'500'000'000'000'002LL};
@@ -139,13 +185,20 @@ struct TestCatalogue {
         Data.VideoData.AchivementVideoConsumed[seed % 20] = true;
         Data.GameData.ConsentGiven = flag(0, 2);
         Data.GameData.RateMeVisited = flag(1, 2);
-        Data.GameData.DailyRewardIndex = seed + 1600;
+        Data.GameData.DailyRewardIndex = Pick(seed + 1600, 0, 20);
         Data.GameData.LastDailyRewardCollectedTimestamp = DateTime{seed + 1'600'000'000'000'004LL};
         Data.IAPStoreData.CardsChests = {seed + 1700, seed + 1701, seed + 1702};
         Data.IAPStoreData.LastTimePromoWasProposed = DateTime{seed + 1'700'000'000'000'005LL};
         Data.IAPStoreData.PromoDisplayed = flag(0, 2);
-        Heroes.MainHeroData.CurrentAdventure = seed + 1800;
-        Heroes.MainHeroData.AdventureRunning = flag(1, 2);
+        Heroes.MainHeroData.CurrentAdventure = Pick(seed + 1800, 1, adventureCount + 1);
+        Heroes.MainHeroData.AdventureRunning =
+            flag(1, 2) && Heroes.MainHeroData.CurrentAdventure <= adventureCount;
+        // A running adventure has a team on it.
+        if (Heroes.MainHeroData.AdventureRunning && teamCount > 0) {
+            AdventureData& running = Heroes.AdventuresData[Heroes.MainHeroData.CurrentAdventure - 1];
+            running.TeamOnAdventure = &Heroes.HeroTeamsData[0];
+            Heroes.HeroTeamsData[0].CurrentAdventure = &running;
+        }
         Heroes.MainHeroData.CostToSkipAdventure = seed + 1900;
         Heroes.MainHeroData.VideoTimeSkipUsed = flag(0, 2);
     }

@@ -1,0 +1,18 @@
+// libFuzzer entry for the catalogue loader: see FuzzTargets::LoadCatalogue.
+#include "fuzz/FuzzTargets.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto problems = FuzzTargets::LoadCatalogue({reinterpret_cast<const char*>(data), size});
+    for (const auto& problem : problems) {
+        std::fprintf(stderr, "catalogue loader: %s\n", problem.c_str());
+    }
+    if (!problems.empty()) {
+        std::abort();
+    }
+    return 0;
+}
