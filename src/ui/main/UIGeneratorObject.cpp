@@ -19,6 +19,7 @@
 #include "ui/framework/UIObject.h"
 #include "ui/main/UIFlyingIcons.h"
 #include "ui/main/UITextSpawner.h"
+#include "ui/menus/UIAudioManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -238,6 +239,9 @@ void UIGeneratorObject::RefreshObject() {
         ShowUpgrade();
     } else if (!_dataReference->BeingUpgraded && upgradingShown) {
         UpgradeFinishedParticles->Play();
+        if (UIAudioManager::Instance != nullptr) {
+            UIAudioManager::Instance->PlayOnce(AudioSources::Chime);
+        }
         ShowGeneratorLevel(_dataReference->CurrentTier);
     }
     // A locked plot offers nothing to tap, although its construction would already be possible.
