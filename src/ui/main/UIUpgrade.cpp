@@ -76,28 +76,28 @@ UIUpgrade& UIUpgrade::CreatePrefab(GameObject& parent, int index, float width) {
     constexpr float ButtonWidth = 300.0f;
     constexpr float TextLeft = 216.0f;
     const float textWidth = width - TextLeft - ButtonWidth - 40.0f;
-    bar.UpgradeImage = &UIPrefabs::Picture(object, name + " Image", Rect{20, 28, 180, 180}, "");
+    bar.UpgradeImage = &UIPrefabs::Picture(object, name + " Image", Rect{20, 48, 180, 180}, "");
     bar.Title = &UIPrefabs::Text(object, name + " Title", Rect{TextLeft, 12, textWidth, 56}, "",
                                  UIStyle::BodySize, UIStyle::Text);
     bar.Title->Bold = true;
     bar.Title->Align = TextAlign::Left;
     bar.Title->ShrinkToFit = true;
-    bar.Description = &UIPrefabs::Text(object, name + " Description", Rect{TextLeft, 72, textWidth, 80}, "",
+    bar.Description = &UIPrefabs::Text(object, name + " Description", Rect{TextLeft, 68, textWidth, 124}, "",
                                        UIStyle::CaptionSize, UIStyle::SecondaryText);
     bar.Description->Align = TextAlign::Left;
     bar.Description->VAlign = VerticalAlign::Top;
     bar.Description->Wrap = true;
     bar.Description->ShrinkToFit = true;
-    bar.Description->MinFontSize = 24.0f;
+    bar.Description->MinFontSize = 22.0f;
     const float sliderWidth = textWidth - 140.0f;
-    GameObject& slider = UIPrefabs::Node(object, name + " Slider", Rect{TextLeft, 164, sliderWidth, 48});
+    GameObject& slider = UIPrefabs::Node(object, name + " Slider", Rect{TextLeft, 204, sliderWidth, 48});
     bar.Slider = &slider.AddComponent<::Slider>();
     bar.Slider->CornerRadius = 24.0f;
     bar.Level = &UIPrefabs::Text(slider, name + " Level", Rect{0, 0, 0, 0}, "", UIStyle::CaptionSize,
                                  UIStyle::Text, Anchor::Stretch);
     bar.Level->Bold = true;
     bar.UpgradeValue =
-        &UIPrefabs::Text(object, name + " Value", Rect{TextLeft + sliderWidth + 8, 158, 132, 60}, "",
+        &UIPrefabs::Text(object, name + " Value", Rect{TextLeft + sliderWidth + 8, 198, 132, 60}, "",
                          UIStyle::CaptionSize, UIStyle::ActionEdge);
     bar.UpgradeValue->Bold = true;
     bar.UpgradeValue->ShrinkToFit = true;

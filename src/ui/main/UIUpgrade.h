@@ -18,7 +18,7 @@ class UIUpgradesPanel;
 // out of the last, what it adds now, its price in bolts and the buy button.
 class UIUpgrade : public Component {
 public:
-    static constexpr float Height = 260.0f;
+    static constexpr float Height = 300.0f;
 
     int ID = 0;
     Image* UpgradeImage = nullptr;

@@ -114,7 +114,9 @@ UIUpgradesPanel& UIUpgradesPanel::CreatePrefab(GameObject& parent) {
     title.Bold = true;
     GameObject& viewport = UIPrefabs::Node(root, "UpgradesList", Rect{0, 152, 0, 24}, Anchor::Stretch);
     panel.List = &viewport.AddComponent<ScrollList>();
-    GameObject& content = UIPrefabs::Node(viewport, "UpgradesListContent", Rect{0, 0, ListWidth, 0});
+    // Centred in the sheet.
+    GameObject& content =
+        UIPrefabs::Node(viewport, "UpgradesListContent", Rect{(1080.0f - ListWidth) * 0.5f, 0, ListWidth, 0});
     panel.List->Content = &content;
     panel.ListParent = &content;
     panel.ListRect = content.GetComponent<RectTransform>();
