@@ -39,7 +39,6 @@ struct GameWindow::Impl {
     AssetReader Assets;
     SDL_Window* Window = nullptr;
     SDL_Renderer* Renderer = nullptr;
-    bool VSync = false;
     std::unique_ptr<WorldRenderer> Drawer;
     std::unique_ptr<AudioPlayer> Audio;
 };
@@ -64,7 +63,6 @@ bool GameWindow::Open() {
     SDL_SetWindowMinimumSize(_impl->Window, 180, 320);
     _impl->Renderer =
         SDL_CreateRenderer(_impl->Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    _impl->VSync = _impl->Renderer != nullptr;
     if (_impl->Renderer == nullptr) {
         _impl->Renderer = SDL_CreateRenderer(_impl->Window, -1, SDL_RENDERER_SOFTWARE);
     }
@@ -114,11 +112,12 @@ void GameWindow::Run(World& world) {
         _impl->Audio->Sync(world);
         _impl->Drawer->Draw(world);
         SDL_RenderPresent(_impl->Renderer);
-        if (!_impl->VSync || (SDL_GetWindowFlags(_impl->Window) & SDL_WINDOW_MINIMIZED) != 0) {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
-            if (spent < MinFrameSeconds) {
-                SDL_Delay(static_cast<Uint32>((MinFrameSeconds - spent) * 1000.0));
-            }
+        // A renderer asked for vsync may still not wait for it (virtual displays, some
+        // drivers): whenever the frame finished early, sleep out the rest of its share instead
+        // of spinning. With vsync honoured the present has already waited, and nothing is left.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+        if (spent < MinFrameSeconds) {
+            SDL_Delay(static_cast<Uint32>((MinFrameSeconds - spent) * 1000.0));
         }
     }
     // Leaving saves the game as losing focus does.
