@@ -315,6 +315,8 @@ UIGeneratorObject& UIGeneratorObject::CreatePrefab(GameObject& parent, int id, f
     building.ActionReadyIndicator = &marker;
 
     building.TextSpawner = &UITextSpawner::CreatePrefab(root, 3, TownLayout::BuildingHeight + 0.06f);
+    // Far enough in a showing time that two texts in the air do not touch.
+    building.TextSpawner->RiseHeight = 0.16f;
 
     GameObject& locked = world.CreateGameObject("Locked Plot", &root);
     locked.transform().Position.Y = sink;

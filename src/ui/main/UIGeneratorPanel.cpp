@@ -178,6 +178,8 @@ void UIGeneratorPanel::UpdateRates(int level, int levels) {
         MaxCapacity->Text = std::string("Stored ") + ResourceName(resource) + ": " + Amount(resource, held) +
                             " / " + Amount(resource, capacity);
     }
+    // Beside the collect button the stored amount has less room.
+    MaxCapacity->gameObject().GetComponent<RectTransform>()->Local.Width = stored >= 0 ? 368.0f : 560.0f;
     if (CollectButton != nullptr) {
         CollectButton->gameObject().SetActive(stored >= 0);
         CollectButton->Interactable = stored >= 0 && generators.StoredResource(id, resource) > 0.0;
@@ -189,6 +191,10 @@ void UIGeneratorPanel::UpdateBuyButtons(bool canUpgrade) {
     const int id = currentPanelId;
     const UIBulkBuy::Plan plan = UIBulkBuy::PlanFor(id);
     const std::string levels = plan.Levels > 1 ? std::to_string(plan.Levels) + " levels" : "";
+    // The toggles go with the buy button: a tier upgrade or a chest-only building has no use for them.
+    if (!BulkButtons.empty()) {
+        BulkButtons.front()->gameObject().Parent()->SetActive(BuyPointButton != nullptr && !canUpgrade);
+    }
     for (std::size_t mode = 0; mode < BulkButtons.size(); ++mode) {
         const bool chosen = static_cast<int>(mode) == static_cast<int>(UIBulkBuy::Current());
         GameObject& toggle = BulkButtons[mode]->gameObject();
@@ -363,8 +369,6 @@ UIGeneratorPanel& UIGeneratorPanel::CreatePrefab(GameObject& parent) {
     panel.CollectButton->HitPadding = 24.0f;
     panel.CollectButton->OnClick.Subscribe([&panel] { panel.CollectStored(); });
     panel.CollectButton->gameObject().SetActive(false);
-    // Beside the collect button the stored amount has less room.
-    panel.MaxCapacity->gameObject().GetComponent<RectTransform>()->Local.Width = 368.0f;
     panel.PopulationIncrease = &Row(card, "PopulationLabel", 916, caption, "PopulationCaption",
                                     "Experience per level", "PopulationIncrease", UIStyle::TitleBand);
     panel.PopulationLabel = card.FindChild("PopulationLabel");

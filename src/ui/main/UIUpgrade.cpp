@@ -89,7 +89,7 @@ UIUpgrade& UIUpgrade::CreatePrefab(GameObject& parent, int index, float width) {
     bar.Description->Wrap = true;
     bar.Description->ShrinkToFit = true;
     bar.Description->MinFontSize = 22.0f;
-    const float sliderWidth = textWidth - 140.0f;
+    const float sliderWidth = textWidth - 176.0f;
     GameObject& slider = UIPrefabs::Node(object, name + " Slider", Rect{TextLeft, 204, sliderWidth, 48});
     bar.Slider = &slider.AddComponent<::Slider>();
     bar.Slider->CornerRadius = 24.0f;
@@ -97,10 +97,12 @@ UIUpgrade& UIUpgrade::CreatePrefab(GameObject& parent, int index, float width) {
                                  UIStyle::Text, Anchor::Stretch);
     bar.Level->Bold = true;
     bar.UpgradeValue =
-        &UIPrefabs::Text(object, name + " Value", Rect{TextLeft + sliderWidth + 8, 198, 132, 60}, "",
+        &UIPrefabs::Text(object, name + " Value", Rect{TextLeft + sliderWidth + 12, 198, 164, 60}, "",
                          UIStyle::CaptionSize, UIStyle::ActionEdge);
     bar.UpgradeValue->Bold = true;
     bar.UpgradeValue->ShrinkToFit = true;
+    bar.UpgradeValue->MinFontSize = 24.0f;
+    bar.UpgradeValue->Align = TextAlign::Right;
 
     bar.UpgradeButton = &UIPrefabs::TextButton(object, name + " Button", Rect{-20, 0, ButtonWidth, 176}, "",
                                                UIStyle::Action, Anchor::Right);
