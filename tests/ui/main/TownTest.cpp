@@ -224,9 +224,11 @@ TEST_F(TownTest, BulkBuyingBuysTheLevelsOneByOneForTheirSummedPrice) {
     }
     EXPECT_EQ(stall.CurrentLevel, 25);
     EXPECT_EQ(Text("UpgradePoints"), "New Tier!");
+    EXPECT_FALSE(Shown("BulkBuy")) << "the tier upgrade has no use for the toggles";
 
     // Ten levels the gold does not cover: the summed price shows and the button waits.
     stall.CurrentTier = 3;
+    Refresh();
     ASSERT_TRUE(Input::PressButton(world(), "BulkBuy x10"));
     Refresh();
     EXPECT_FALSE(Widget<Button>("BuyPointButton").Interactable);
