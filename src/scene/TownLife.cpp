@@ -97,15 +97,17 @@ struct SceneryPiece {
     int GoneAtLevel = 0;
 };
 
+// The first days' pieces stand along the front of the first view, where they are seen as they
+// arrive; later ones go up the valley with the buildings.
 const SceneryPiece Pieces[] = {
-    {"art/town/flower_bed", 1, -0.3f, -0.36f, 0.16f, 0.08f, true},
-    {"art/town/stall_red", 2, 0.3f, -0.4f, 0.15f, 0.15f, false},
-    {"art/town/lanterns", 3, -0.45f, 0.2f, 0.2f, 0.133f, true},
+    {"art/town/flower_bed", 1, -0.24f, -0.2f, 0.16f, 0.08f, true},
+    {"art/town/stall_red", 2, 0.3f, -0.28f, 0.15f, 0.15f, false},
+    {"art/town/lanterns", 3, -0.42f, -0.3f, 0.2f, 0.133f, true},
     // A bench keeps the fountain's place until the town can afford one.
-    {"art/scene/bench", 0, 0.56f, -0.2f, 0.12f, 0.09f, false, 8},
-    {"art/town/flower_bed", 5, 0.46f, 0.6f, 0.14f, 0.07f, true},
+    {"art/scene/bench", 0, 0.44f, -0.22f, 0.1f, 0.075f, false, 8},
+    {"art/town/flower_bed", 5, -0.2f, 0.62f, 0.12f, 0.06f, true},
     {"art/town/stall_blue", 6, -0.47f, 0.6f, 0.14f, 0.14f, false},
-    {"art/town/fountain", 8, 0.56f, -0.2f, 0.2f, 0.2f, true},
+    {"art/town/fountain", 8, 0.44f, -0.22f, 0.16f, 0.16f, true},
     {"art/town/well", 10, -0.46f, 1.4f, 0.12f, 0.15f, false},
     {"art/town/bunting", 12, 0.44f, 1.0f, 0.16f, 0.16f, true},
     {"art/town/stall_green", 15, 0.46f, 1.8f, 0.14f, 0.14f, false},
