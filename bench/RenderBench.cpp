@@ -10,6 +10,10 @@
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/WorldRenderer.h"
 #include "engine/widgets/Camera.h"
+#include "generators/GeneratorData.h"
+#include "generators/PlayerData.h"
+#include "ui/framework/UIGeneratorsController.h"
+#include "ui/framework/UIPlayerController.h"
 #include "ui/framework/UIRefreshManager.h"
 #include "ui/rewards/UIConsentPanel.h"
 
@@ -17,6 +21,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -151,6 +156,34 @@ void IdleStep(benchmark::State& state) {
     }
 }
 BENCHMARK(IdleStep)->Unit(benchmark::kMicrosecond);
+
+// A busy late-game town: the player at level 30 with every building at a high tier, all the
+// level scenery out, the townsfolk walking and the breathing objects breathing; each frame steps
+// the world (the figures move) and draws it.
+void RenderBusyTown(benchmark::State& state) {
+    MainScreen screen(540, 960);
+    World& world = screen.session->world();
+    auto& data = *world.Find("Startup")->GetComponent<DataProvider>();
+    data.PlayerData.Level = 30;
+    for (auto& generator : data.GeneratorsData) {
+        generator.CurrentTier = 5;
+        UIGeneratorsController::Instance->CallUnlocked(generator.ID);
+    }
+    UIPlayerController::Instance->CallLeveledUp(30);
+    screen.Step(2.0f);
+    int figures = 0;
+    for (int i = 0; world.Find("Townsfolk " + std::to_string(i)) != nullptr; ++i) {
+        figures += world.Find("Townsfolk " + std::to_string(i))->ActiveInHierarchy() ? 1 : 0;
+    }
+    for (auto _ : state) {
+        screen.clock->Advance(FrameSeconds);
+        world.Step(FrameSeconds);
+        screen.renderer->Render(world);
+    }
+    state.counters["walking_figures"] = figures;
+    state.counters["draw_calls"] = screen.renderer->Renderer().DrawCalls();
+}
+BENCHMARK(RenderBusyTown)->Unit(benchmark::kMillisecond);
 
 void InterfaceRefresh(benchmark::State& state) {
     MainScreen screen(540, 960);

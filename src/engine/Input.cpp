@@ -8,6 +8,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/SceneBounds.h"
 #include "engine/widgets/SceneSprite.h"
 #include "engine/widgets/SceneTappable.h"
 #include "engine/widgets/SceneTransform.h"
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -70,11 +72,40 @@ template <class T> T* NearestUp(GameObject* object) {
     return nullptr;
 }
 
-Rect TappableRect(const Camera& camera, const SceneTappable& tappable) {
-    if (const auto* sprite = tappable.gameObject().GetComponent<SceneSprite>()) {
-        return camera.SpriteRect(*sprite);
+// One drawn piece of a tappable's area, with where it lies in the drawing order.
+struct TapPiece {
+    Rect Area;
+    bool Standing = true;
+    float Z = 0.0f;
+};
+
+std::vector<TapPiece> TapPieces(const Camera& camera, const SceneTappable& tappable) {
+    std::vector<TapPiece> pieces;
+    if (!tappable.Shape.empty()) {
+        for (const GameObject* shape : tappable.Shape) {
+            for (const SceneSprite* sprite : DrawnSprites(*shape)) {
+                pieces.push_back(TapPiece{camera.SpriteRect(*sprite), !sprite->Flat,
+                                          ScenePosition(sprite->gameObject()).Z});
+            }
+        }
+        return pieces;
     }
-    return camera.StandingRect(ScenePosition(tappable.gameObject()), tappable.Width, tappable.Height);
+    const float z = ScenePosition(tappable.gameObject()).Z;
+    if (const auto* sprite = tappable.gameObject().GetComponent<SceneSprite>()) {
+        pieces.push_back(TapPiece{camera.SpriteRect(*sprite), !sprite->Flat, z});
+        return pieces;
+    }
+    pieces.push_back(TapPiece{
+        camera.StandingRect(ScenePosition(tappable.gameObject()), tappable.Width, tappable.Height), true, z});
+    return pieces;
+}
+
+// Drawing order: flat before standing, far before near; what is drawn later lies on top.
+bool DrawnOver(const TapPiece& piece, const TapPiece& other) {
+    if (piece.Standing != other.Standing) {
+        return piece.Standing;
+    }
+    return piece.Z <= other.Z;
 }
 
 } // namespace
@@ -126,21 +157,14 @@ SceneTappable* Input::TappableAt(float x, float y) const {
     if (camera == nullptr) {
         return nullptr;
     }
-    // Drawing order: flat before standing, far before near; the last one hit is on top.
     SceneTappable* best = nullptr;
-    float bestZ = 0.0f;
-    bool bestStanding = false;
+    TapPiece top;
     for (SceneTappable* tappable : ComponentRegistry<SceneTappable>::InWorld(world())) {
-        if (!TappableRect(*camera, *tappable).Contains(x, y)) {
-            continue;
-        }
-        const auto* sprite = tappable->gameObject().GetComponent<SceneSprite>();
-        const bool standing = sprite == nullptr || !sprite->Flat;
-        const float z = ScenePosition(tappable->gameObject()).Z;
-        if (best == nullptr || (standing && !bestStanding) || (standing == bestStanding && z <= bestZ)) {
-            best = tappable;
-            bestZ = z;
-            bestStanding = standing;
+        for (const TapPiece& piece : TapPieces(*camera, *tappable)) {
+            if (piece.Area.Contains(x, y) && (best == nullptr || DrawnOver(piece, top))) {
+                best = tappable;
+                top = piece;
+            }
         }
     }
     return best;
@@ -327,9 +351,17 @@ bool Input::TapSceneObject(World& world, std::string_view name) {
     if (tappable == nullptr || !ComponentRegistry<SceneTappable>::Contains(tappable)) {
         return false;
     }
-    const Rect drawn = TappableRect(*camera, *tappable);
-    const float x = drawn.CenterX();
-    const float y = drawn.CenterY();
+    const std::vector<TapPiece> pieces = TapPieces(*camera, *tappable);
+    if (pieces.empty()) {
+        return false;
+    }
+    // The middle of the largest piece: the body of the building, not its marker.
+    const TapPiece& largest =
+        *std::max_element(pieces.begin(), pieces.end(), [](const TapPiece& a, const TapPiece& b) {
+            return a.Area.Width * a.Area.Height < b.Area.Width * b.Area.Height;
+        });
+    const float x = largest.Area.CenterX();
+    const float y = largest.Area.CenterY();
     if (input->InterfaceObjectAt(x, y) != nullptr || input->TappableAt(x, y) != tappable) {
         return false;
     }

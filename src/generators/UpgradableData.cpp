@@ -16,6 +16,18 @@ std::vector<double> UpgradableData::UpgradeCost() const {
     return cost;
 }
 
+std::vector<double> UpgradableData::UpgradeCostForLevels(int count) const {
+    std::vector<double> total(BaseUpgradeCosts.size(), 0.0);
+    for (int step = 0; step < count; ++step) {
+        const double growth =
+            static_cast<double>(powf(CostMultipler, static_cast<float>(CurrentLevel + step)));
+        for (std::size_t r = 0; r < BaseUpgradeCosts.size(); ++r) {
+            total[r] += growth * BaseUpgradeCosts[r];
+        }
+    }
+    return total;
+}
+
 double UpgradableData::UpgradeResourceCost(int resourceId) const {
     return BaseUpgradeCosts[resourceId] * CostGrowth();
 }

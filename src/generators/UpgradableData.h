@@ -34,6 +34,8 @@ struct UpgradableData {
     // The price of the next level, one entry per entry of BaseUpgradeCosts.
     std::vector<double> UpgradeCost() const;
     double UpgradeResourceCost(int resourceId) const;
+    // The price of the next `count` levels together, each at the price its own level will have.
+    std::vector<double> UpgradeCostForLevels(int count) const;
     int UpgradeTickRequired() const { return TicksForTierUpgrade * (CurrentTier + 1); }
     int LevelsForPreviousTier() const;
     int LevelsToNextTier() const;

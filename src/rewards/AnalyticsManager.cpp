@@ -27,8 +27,25 @@ bool AnalyticsManager::IsNewGame() const {
 }
 
 void AnalyticsManager::GiveConsent() {
+    const bool withdrawn = !_data->ConsentGiven;
     _data->ConsentGiven = true;
+    if (withdrawn && _sdkStarted && Services::Social().IsInitialized()) {
+        // Accepted again after withdrawing: the running SDK is switched back on.
+        SetUpSdk(true);
+        return;
+    }
     InitializeSdk();
+}
+
+void AnalyticsManager::WithdrawConsent() {
+    _data->ConsentGiven = false;
+    if (Services::Social().IsInitialized()) {
+        SetUpSdk(false);
+    }
+}
+
+bool AnalyticsManager::CanLogAppEvents() const {
+    return _data->ConsentGiven && Services::Social().IsInitialized();
 }
 
 void AnalyticsManager::InitializeSdk() {
@@ -63,21 +80,21 @@ void AnalyticsManager::OpenStorePage() {
 }
 
 void AnalyticsManager::LogLevelAchievedEvent(int level) {
-    if (!Services::Social().IsInitialized()) {
+    if (!CanLogAppEvents()) {
         return;
     }
     Services::Social().LogAppEvent("level_achieved", {{"level", level}});
 }
 
 void AnalyticsManager::LogUnlockedUnitEvent(int buildingIndex) {
-    if (!Services::Social().IsInitialized()) {
+    if (!CanLogAppEvents()) {
         return;
     }
     Services::Social().LogAppEvent("unlocked_unit", {{"buildingIndex", buildingIndex}});
 }
 
 void AnalyticsManager::LogRewardedShownEvent() {
-    if (!Services::Social().IsInitialized()) {
+    if (!CanLogAppEvents()) {
         return;
     }
     Services::Social().LogAppEvent("rewarded_shown", {});

@@ -25,6 +25,9 @@ public:
     bool IsNewGame() const;
     // Records consent (saved with the next save) and starts the SDK.
     void GiveConsent();
+    // Takes consent back (saved with the next save): the SDK's switches go off and no app event
+    // is sent until the player accepts again.
+    void WithdrawConsent();
     // Records the visit, so the prompt never comes back, and opens the store listing.
     void OpenStorePage();
 
@@ -38,6 +41,8 @@ public:
 private:
     void InitializeSdk();
     void SetUpSdk(bool consentGiven);
+    // Consent stands and the SDK is running.
+    bool CanLogAppEvents() const;
     void CheckRateUs();
 
     GameData* _data = nullptr;

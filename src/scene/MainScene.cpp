@@ -10,6 +10,7 @@
 #include "scene/GameSceneManager.h"
 #include "scene/ResourceSpawner.h"
 #include "scene/TownLayout.h"
+#include "scene/TownLife.h"
 #include "ui/framework/UIGeneratorsController.h"
 #include "ui/main/UIGeneratorObject.h"
 
@@ -94,6 +95,7 @@ void BuildMainScene(World& world) {
         BuildScenery(world);
         BuildTown(world, data->GeneratorsData);
         BuildPickupSpots(world);
+        TownLife::Build(world);
         BuildCamera(world);
     }
     // Last: the buildings that joined the scene refresh are handed to the interface by now.

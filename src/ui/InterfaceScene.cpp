@@ -69,6 +69,8 @@ void BuildSharedSounds(World& world) {
     GameObject& object = world.CreateGameObject("UIAudioManager");
     auto& manager = object.AddComponent<UIAudioManager>();
     manager.CoinCollect = &object.AddComponent<AudioSource>("audio/coin");
+    manager.Chime = &object.AddComponent<AudioSource>("audio/chime");
+    manager.LevelUp = &object.AddComponent<AudioSource>("audio/levelup");
 }
 
 } // namespace

@@ -74,6 +74,28 @@ TEST_F(AnalyticsManagerTest, WithoutConsentNoAppEventGoesOutButTheStandardEvents
     EXPECT_TRUE(Sent("achievement_unlocked"));
 }
 
+TEST_F(AnalyticsManagerTest, WithdrawnConsentSwitchesTheSdkOffAndStopsTheAppEventsUntilGivenAgain) {
+    Start();
+    manager->GiveConsent();
+    RunFrames(1, 0.2f);
+    social->Calls.clear();
+    manager->WithdrawConsent();
+    EXPECT_FALSE(Data().GameData.ConsentGiven) << "saved as withdrawn";
+    EXPECT_EQ(social->Calls, (std::vector<std::string>{"advertiser id off", "tracking off", "activate app"}));
+    social->Calls.clear();
+    LevelUpTo(3);
+    Manager<EventsListener>().OnVideoWatched.Raise();
+    EXPECT_TRUE(social->Calls.empty()) << "no app event without consent";
+    EXPECT_TRUE(Sent("level_up")) << "the standard events go on";
+
+    manager->GiveConsent();
+    EXPECT_EQ(social->Calls, (std::vector<std::string>{"advertiser id on", "tracking on", "activate app"}));
+    social->Calls.clear();
+    LevelUpTo(4);
+    EXPECT_EQ(social->Calls, (std::vector<std::string>{"level_achieved level=4"}));
+    EXPECT_EQ(social->Initializations, 1);
+}
+
 TEST_F(AnalyticsManagerTest, ConsentPartWayThroughSendsOnlyWhatFollowsTheSdksStart) {
     Start();
     LevelUpTo(2);

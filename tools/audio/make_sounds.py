@@ -5,6 +5,7 @@ coin.wav     a bright two-note pick-up, about 0.3 s
 chime.wav    a soft bell arpeggio for a finished construction or tier upgrade
 click.wav    a short wooden tick for buttons
 levelup.wav  a little fanfare for a new player level
+buy.wav      a quick rising "ka-ching" of two plucks and a tick for a bought level, about 0.2 s
 music.wav    a gentle 24 s loop (100 beats a minute, ten bars) that wraps without a seam
 
 Mono, 16 bit, 22050 Hz. Deterministic: the same bytes on every run.
@@ -158,6 +159,14 @@ def levelup():
     return tr
 
 
+def buy():
+    tr = Track(0.22)
+    tr.add(0.0, tick(0.03, 0.6, seed=11, tone_f=2400, decay=0.004))
+    tr.add(0.02, tone(freq(midi("G5")), 0.07, PLUCK, attack=0.002, decay=0.04, release=0.01, amp=0.6))
+    tr.add(0.06, tone(freq(midi("D6")), 0.15, PLUCK, attack=0.002, decay=0.06, release=0.03, bend=0.015, amp=0.7))
+    return tr
+
+
 # Ten bars of eighth notes. A note name starts a note, "." holds it, "r" is a rest.
 CHORDS = ["C", "Am", "F", "G", "C", "Am", "Dm", "G", "F", "G"]
 CHORD_TONES = {"C": ("C3", "E3", "G3"), "Am": ("A2", "C3", "E3"), "F": ("F2", "A2", "C3"),
@@ -223,7 +232,7 @@ def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."))
     out = os.path.join(root, "data", "audio")
     for name, make in (("coin", coin), ("chime", chime), ("click", click), ("levelup", levelup),
-                       ("music", music)):
+                       ("buy", buy), ("music", music)):
         make().write(os.path.join(out, name + ".wav"), peak=0.7 if name == "music" else 0.85)
         print("wrote", os.path.join("data", "audio", name + ".wav"))
 

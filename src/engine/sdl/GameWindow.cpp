@@ -38,7 +38,6 @@ struct GameWindow::Impl {
     AssetReader Assets;
     SDL_Window* Window = nullptr;
     SDL_Renderer* Renderer = nullptr;
-    bool VSync = false;
     std::unique_ptr<WorldRenderer> Drawer;
     std::unique_ptr<AudioPlayer> Audio;
 };
@@ -63,7 +62,6 @@ bool GameWindow::Open() {
     SDL_SetWindowMinimumSize(_impl->Window, 180, 320);
     _impl->Renderer =
         SDL_CreateRenderer(_impl->Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    _impl->VSync = _impl->Renderer != nullptr;
     if (_impl->Renderer == nullptr) {
         _impl->Renderer = SDL_CreateRenderer(_impl->Window, -1, SDL_RENDERER_SOFTWARE);
     }
@@ -111,7 +109,10 @@ void GameWindow::Run(World& world) {
         SDL_RenderPresent(_impl->Renderer);
         if (!stepped) {
             SDL_Delay(UnfocusedPauseMilliseconds);
-        } else if (!_impl->VSync || (SDL_GetWindowFlags(_impl->Window) & SDL_WINDOW_MINIMIZED) != 0) {
+        } else {
+            // A renderer asked for vsync may still not wait for it (virtual displays, some
+            // drivers): whenever the frame finished early, sleep out the rest of its share
+            // instead of spinning. With vsync honoured the present has already waited.
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
             if (spent < MinFrameSeconds) {
                 SDL_Delay(static_cast<Uint32>((MinFrameSeconds - spent) * 1000.0));

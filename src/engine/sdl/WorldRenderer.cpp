@@ -184,7 +184,11 @@ void WorldRenderer::DrawSprite(const SceneSprite& sprite, const Camera& camera) 
     AnimatorPose pose;
     const SDL_FRect box = SpriteBox(sprite, camera, pose);
     if (Intersects(box, _canvasClip)) {
-        DrawPicture(sprite.Sprite, box, sprite.Tint, pose.Alpha, !sprite.Flat, !sprite.Flat, pose.Rotation);
+        // A breathing object stretches from its foot; the picture is rasterised once at its
+        // width and only the copy is stretched.
+        const float stretch = sprite.Flat ? 1.0f : sprite.gameObject().transform().Scale.Y;
+        DrawPicture(sprite.Sprite, box, sprite.Tint, pose.Alpha, !sprite.Flat, !sprite.Flat, pose.Rotation,
+                    1.0f, FillDirection::LeftToRight, stretch);
     }
 }
 
@@ -517,7 +521,7 @@ void WorldRenderer::DrawImage(const Image& image, const SDL_FRect& box, const No
 
 void WorldRenderer::DrawPicture(const std::string& picture, SDL_FRect box, Color tint, float alpha,
                                 bool keepAspect, bool standing, float rotation, float fill,
-                                FillDirection direction) {
+                                FillDirection direction, float stretch) {
     if (picture.empty() || box.w < 0.5f || box.h < 0.5f) {
         return;
     }
@@ -535,6 +539,10 @@ void WorldRenderer::DrawPicture(const std::string& picture, SDL_FRect box, Color
     }
     // Stretched pictures are rasterised at the stretched size, so they too copy pixel for pixel.
     SDL_Texture* texture = _pictures.Get(picture, Round(box.w), keepAspect ? 0 : Round(box.h));
+    if (stretch != 1.0f) {
+        box.y += box.h * (1.0f - stretch);
+        box.h *= stretch;
+    }
     if (texture == nullptr) {
         return;
     }

@@ -77,7 +77,7 @@ private:
     // Draws a picture fitted into a pixel box (bottom-centred when `standing`), tinted.
     void DrawPicture(const std::string& picture, SDL_FRect box, Color tint, float alpha, bool keepAspect,
                      bool standing, float rotation, float fill = 1.0f,
-                     FillDirection direction = FillDirection::LeftToRight);
+                     FillDirection direction = FillDirection::LeftToRight, float stretch = 1.0f);
     void FillRoundedRect(const SDL_FRect& box, float radius, Color color, float alpha);
     void OutlineRoundedRect(const SDL_FRect& box, float radius, float width, Color color, float alpha);
     // A white disc (ring of that width when above 0) of the radius, for corners and dots.

@@ -26,6 +26,9 @@ void UIAnalyticsController::OnDestroy() {
 void UIAnalyticsController::GiveConsent() {
     _manager->GiveConsent();
 }
+void UIAnalyticsController::WithdrawConsent() {
+    _manager->WithdrawConsent();
+}
 bool UIAnalyticsController::IsConsentGiven() const {
     return _manager->IsConsentGiven();
 }

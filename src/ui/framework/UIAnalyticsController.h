@@ -15,6 +15,7 @@ public:
     void OnDestroy() override;
 
     void GiveConsent();
+    void WithdrawConsent();
     bool IsConsentGiven() const;
     bool IsNewGame() const;
     void OpenStorePage();

@@ -56,6 +56,37 @@ void UIGeneratorsController::UpgradeGenerator(int id) {
 void UIGeneratorsController::Tapped(int id) {
     _manager->Tapped(id);
 }
+void UIGeneratorsController::CollectFromGenerator(int id) {
+    _manager->CollectFromGenerator(id);
+}
+int UIGeneratorsController::StoredResourceIndex(int id) const {
+    const GeneratorData& data = *GetDataForID(id);
+    if (!data.StoreGeneratedAmount) {
+        return -1;
+    }
+    for (std::size_t r = 0; r < data.BaseResourceGeneration.size(); ++r) {
+        if (data.BaseResourceGeneration[r] > 0.0) {
+            return static_cast<int>(r);
+        }
+    }
+    return -1;
+}
+double UIGeneratorsController::StoredResource(int id, int resourceId) const {
+    const GeneratorData& data = *GetDataForID(id);
+    const auto index = static_cast<std::size_t>(resourceId);
+    return index < data.StoredResources.size() ? data.StoredResources[index] : 0.0;
+}
+bool UIGeneratorsController::StorageFull(int id, int resourceId) const {
+    const GeneratorData& data = *GetDataForID(id);
+    const auto index = static_cast<std::size_t>(resourceId);
+    return index < data.StoredResources.size() && index < data.BaseResourceStorage.size() &&
+           data.StorageFull(resourceId);
+}
+double UIGeneratorsController::GetUpgradeCostForLevels(int id, int resourceId, int count) const {
+    const std::vector<double> total = GetDataForID(id)->UpgradeCostForLevels(count);
+    const auto index = static_cast<std::size_t>(resourceId);
+    return index < total.size() ? total[index] : 0.0;
+}
 void UIGeneratorsController::CollectAllGenerators() {
     _manager->CollectAllGenerators();
 }

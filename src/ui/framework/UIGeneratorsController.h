@@ -31,6 +31,14 @@ public:
     void UpgradeGenerator(int id);
     void Tapped(int id);
     void CollectAllGenerators();
+    // Pays what the generator has stored into the balances.
+    void CollectFromGenerator(int id);
+    // The resource a storing generator keeps until collected, or -1 for one that pays at once.
+    int StoredResourceIndex(int id) const;
+    double StoredResource(int id, int resourceId) const;
+    bool StorageFull(int id, int resourceId) const;
+    // The price of the next `count` levels together.
+    double GetUpgradeCostForLevels(int id, int resourceId, int count) const;
     double MoneyPerSecond(int id, int resourceId, int level) const;
     double MoneyStorage(int id, int resourceId, int level) const;
     double ResourcePerSecondFromRunningGenerators(int resourceId) const;

@@ -4,24 +4,51 @@
 #include "core/TextFormatter.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/widgets/AudioSource.h"
+#include "engine/widgets/Camera.h"
 #include "engine/widgets/ParticleEffect.h"
+#include "engine/widgets/SceneBounds.h"
 #include "engine/widgets/SceneLabel.h"
 #include "engine/widgets/SceneSprite.h"
 #include "engine/widgets/SceneTappable.h"
+#include "engine/widgets/SceneTransform.h"
 #include "generators/GeneratorData.h"
 #include "scene/GameSceneManager.h"
 #include "scene/TownLayout.h"
 #include "ui/framework/UIGeneratorsController.h"
+#include "ui/framework/UIObject.h"
+#include "ui/main/UIFlyingIcons.h"
 #include "ui/main/UITextSpawner.h"
+#include "ui/menus/UIAudioManager.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
 
 constexpr float ProgressBarWidth = 0.24f;
 constexpr float ProgressBarHeight = 0.028f;
+// The pictures put the middle of their plot a little above their bottom edge.
+constexpr float Sink = -TownLayout::BuildingAnchor * TownLayout::BuildingHeight;
+constexpr float BubbleWidth = 0.085f;
+constexpr float BubbleHeight = BubbleWidth * 112.0f / 96.0f;
+// Beside the marker, over the right-hand half of the roof.
+constexpr float BubbleOffset = 0.085f;
+
+const char* ResourceWord(int resourceId, double amount) {
+    switch (resourceId) {
+    case Gems:
+        return amount == 1.0 ? " gem" : " gems";
+    case Bolt:
+        return amount == 1.0 ? " bolt" : " bolts";
+    case Ticket:
+        return amount == 1.0 ? " ticket" : " tickets";
+    default:
+        return "";
+    }
+}
 
 } // namespace
 
@@ -54,6 +81,7 @@ void UIGeneratorObject::Awake() {
         }
     }
     UpdateLockedLabel();
+    PlaceOverlays();
 }
 
 void UIGeneratorObject::OnDestroy() {
@@ -82,6 +110,7 @@ void UIGeneratorObject::ShowGeneratorLevel(int level) {
     }
     activeLevel = level;
     upgradingShown = false;
+    PlaceOverlays();
 }
 
 void UIGeneratorObject::ShowUpgrade() {
@@ -95,6 +124,7 @@ void UIGeneratorObject::ShowUpgrade() {
         UpgradeSliderContainer->SetActive(true);
     }
     upgradingShown = true;
+    PlaceOverlays();
 }
 
 void UIGeneratorObject::Update(float deltaTime) {
@@ -110,14 +140,83 @@ void UIGeneratorObject::Update(float deltaTime) {
     if (ActionReadyIndicator->ActiveSelf()) {
         _markerTime += deltaTime;
         ActionReadyIndicator->transform().Position.Y =
-            MarkerHeight() + 0.015f * std::fabs(std::sin(_markerTime * 4.0f));
+            _markerRest + 0.015f * std::fabs(std::sin(_markerTime * 4.0f));
     }
 }
 
 float UIGeneratorObject::MarkerHeight() const {
     // An empty plot is flat: the marker floats just above it instead of above a roof.
-    const float standing = _dataReference->CurrentTier > 0 ? TownLayout::BuildingHeight : 0.08f;
-    return standing + 0.02f;
+    if (_dataReference->CurrentTier == 0 && !upgradingShown) {
+        return 0.1f;
+    }
+    const float base = ScenePosition(gameObject()).Y;
+    std::optional<SceneBox> drawn = DrawnBounds(*ModelsParentObject);
+    if (!drawn && upgradingShown) {
+        drawn = DrawnBounds(*UpgradeAnimation);
+    }
+    return (drawn ? drawn->Top - base : Sink + TownLayout::BuildingHeight) + 0.02f;
+}
+
+void UIGeneratorObject::PlaceOverlays() {
+    const float top = MarkerHeight();
+    _markerRest = top;
+    ActionReadyIndicator->transform().Position.Y = top;
+    if (StoredBubble != nullptr) {
+        StoredBubble->transform().Position = Vector3{BubbleOffset, top - 0.04f, -0.05f};
+    }
+    // The timer sits on the body of the building and the floating texts rise from its middle to
+    // just under the roof, so neither reaches the building behind.
+    const float body = top - 0.02f - Sink;
+    if (UpgradeSliderContainer != nullptr) {
+        UpgradeSliderContainer->transform().Position.Y = Sink + body * 0.55f;
+    }
+    if (TextSpawner != nullptr) {
+        TextSpawner->SetOrigin(Vector3{0.0f, Sink + body * 0.4f, -0.03f});
+    }
+}
+
+void UIGeneratorObject::UpdateStoredBubble() {
+    if (StoredBubble == nullptr) {
+        return;
+    }
+    const UIGeneratorsController& generators = *UIGeneratorsController::Instance;
+    const int resource = generators.StoredResourceIndex(ID);
+    const bool show =
+        resource >= 0 && _dataReference->Unlocked && generators.StoredResource(ID, resource) > 0.0;
+    StoredBubble->SetActive(show);
+    if (show) {
+        const std::string look = resource == Bolt ? "art/town/bubble_bolts" : "art/town/bubble_gold";
+        StoredBubbleSprite->Sprite = generators.StorageFull(ID, resource) ? look + "_full" : look;
+    }
+}
+
+void UIGeneratorObject::CollectStored() {
+    UIGeneratorsController& generators = *UIGeneratorsController::Instance;
+    const int resource = generators.StoredResourceIndex(ID);
+    // While a panel is open the town is only a backdrop.
+    if (resource < 0 || UIObject::PanelOpen()) {
+        return;
+    }
+    const double amount = generators.StoredResource(ID, resource);
+    if (amount <= 0.0) {
+        return;
+    }
+    generators.CollectFromGenerator(ID);
+    const std::string text = resource == Gold
+                                 ? "+" + TextFormatter::ToCurrency(amount)
+                                 : "+" + TextFormatter::ToString(amount) + ResourceWord(resource, amount);
+    TextSpawner->SetText(text);
+    if (const Camera* camera = Camera::Main(world());
+        camera != nullptr && UIFlyingIcons::Instance != nullptr) {
+        Vector3 middle = ScenePosition(*StoredBubble);
+        middle.Y += BubbleHeight * 0.6f;
+        const Camera::Point from = camera->ToCanvas(middle);
+        UIFlyingIcons::Instance->Fly(resource, from.X, from.Y, std::clamp(static_cast<int>(amount), 3, 8));
+    }
+    if (CollectSound != nullptr) {
+        CollectSound->Play();
+    }
+    StoredBubble->SetActive(false);
 }
 
 void UIGeneratorObject::OnUnlocked(int id) {
@@ -140,12 +239,16 @@ void UIGeneratorObject::RefreshObject() {
         ShowUpgrade();
     } else if (!_dataReference->BeingUpgraded && upgradingShown) {
         UpgradeFinishedParticles->Play();
+        if (UIAudioManager::Instance != nullptr) {
+            UIAudioManager::Instance->PlayOnce(AudioSources::Chime);
+        }
         ShowGeneratorLevel(_dataReference->CurrentTier);
     }
     // A locked plot offers nothing to tap, although its construction would already be possible.
     ActionReadyIndicator->SetActive(_dataReference->Unlocked && !upgradingShown &&
                                     (generators.CanBuyLevelUp(ID) || generators.CanUpgrade(ID)));
     UpdateLockedLabel();
+    UpdateStoredBubble();
 }
 
 void UIGeneratorObject::OnGenerated(int id) {
@@ -172,12 +275,9 @@ UIGeneratorObject& UIGeneratorObject::CreatePrefab(GameObject& parent, int id, f
     building.ID = id;
 
     auto& tappable = root.AddComponent<SceneTappable>();
-    tappable.Width = TownLayout::BuildingWidth;
-    tappable.Height = TownLayout::BuildingHeight;
     tappable.OnTap.Subscribe([&building] { building.Tapped(); });
 
-    // The pictures put the middle of their plot a little above their bottom edge.
-    const float sink = -TownLayout::BuildingAnchor * TownLayout::BuildingHeight;
+    const float sink = Sink;
     building.ModelsParentObject = &world.CreateGameObject("Models", &root);
     building.ModelsParentObject->transform().Position.Y = sink;
 
@@ -215,6 +315,8 @@ UIGeneratorObject& UIGeneratorObject::CreatePrefab(GameObject& parent, int id, f
     building.ActionReadyIndicator = &marker;
 
     building.TextSpawner = &UITextSpawner::CreatePrefab(root, 3, TownLayout::BuildingHeight + 0.06f);
+    // Far enough in a showing time that two texts in the air do not touch.
+    building.TextSpawner->RiseHeight = 0.16f;
 
     GameObject& locked = world.CreateGameObject("Locked Plot", &root);
     locked.transform().Position.Y = sink;
@@ -224,6 +326,20 @@ UIGeneratorObject& UIGeneratorObject::CreatePrefab(GameObject& parent, int id, f
     lockedText.transform().Position = Vector3{0.0f, -sink + 0.03f, -0.04f};
     building.LockedLabel = &lockedText.AddComponent<SceneLabel>("", 44.0f);
     locked.SetActive(false);
+
+    // What the player sees of the building is what takes its taps: the model, the scaffolding
+    // or the locked plot, and the marker over them.
+    tappable.Shape = {building.ModelsParentObject, &scaffolding, &locked, &marker};
+
+    GameObject& bubble = world.CreateGameObject("Stored Bubble", &root);
+    building.StoredBubbleSprite =
+        &bubble.AddComponent<SceneSprite>("art/town/bubble_bolts", BubbleWidth, BubbleHeight);
+    auto& bubbleTap = bubble.AddComponent<SceneTappable>();
+    bubbleTap.Shape = {&bubble};
+    bubbleTap.OnTap.Subscribe([&building] { building.CollectStored(); });
+    bubble.SetActive(false);
+    building.StoredBubble = &bubble;
+    building.CollectSound = &root.AddComponent<AudioSource>("audio/chime");
 
     root.SetActive(true);
     return building;

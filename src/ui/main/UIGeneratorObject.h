@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class AudioSource;
 class GameObject;
 class ParticleEffect;
 class SceneLabel;
@@ -34,6 +35,12 @@ public:
     UITextSpawner* TextSpawner = nullptr;
     // A locked plot says which level unlocks it.
     SceneLabel* LockedLabel = nullptr;
+    // Over a building that stores its output: a bubble with the resource's icon while the store
+    // holds something; a tap on it collects the store.
+    GameObject* StoredBubble = nullptr;
+    SceneSprite* StoredBubbleSprite = nullptr;
+    // Played when the store is collected.
+    AudioSource* CollectSound = nullptr;
     GeneratorData* _dataReference = nullptr;
     int activeLevel = -1;
     bool upgradingShown = false;
@@ -46,12 +53,18 @@ public:
     void ShowGeneratorLevel(int level);
     void OnGenerated(int id);
     void Tapped();
+    // The bubble's tap: pays the store with the flying icons, a floating amount and a chime.
+    void CollectStored();
 
     // The building of generator `id` on the ground at (x, z), named "Building " + id.
     static UIGeneratorObject& CreatePrefab(GameObject& parent, int id, float x, float z);
 
 private:
     float MarkerHeight() const;
+    // Stands the marker, the bubble, the progress display and the floating texts against the
+    // drawn model, so they stay over this building whatever its picture.
+    void PlaceOverlays();
+    void UpdateStoredBubble();
     void ShowUpgrade();
     void OnUnlocked(int id);
     void UpdateLockedLabel();
@@ -60,4 +73,5 @@ private:
     Event<int>::Token _unlockedToken = 0;
     bool _subscribed = false;
     float _markerTime = 0.0f;
+    float _markerRest = 0.0f;
 };

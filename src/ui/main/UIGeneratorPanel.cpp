@@ -3,20 +3,94 @@
 #include "core/Resources.h"
 #include "core/TextFormatter.h"
 #include "engine/GameObject.h"
+#include "engine/widgets/AudioSource.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Slider.h"
+#include "generators/GeneratorData.h"
 #include "meta/GemsRewardType.h"
 #include "ui/framework/UIGeneratorsController.h"
 #include "ui/framework/UIPrefabs.h"
 #include "ui/framework/UIPremiumCurrencyController.h"
 #include "ui/framework/UIStyle.h"
 #include "ui/main/FillableBar.h"
+#include "ui/main/UIBulkBuy.h"
+#include "ui/main/UIFlyingIcons.h"
 #include "ui/main/UIPlainNumber.h"
+#include "ui/menus/UIAudioManager.h"
 #include "ui/menus/UIBottomPanel.h"
 
+#include <algorithm>
 #include <string>
+
+namespace {
+
+const char* ResourceName(int resourceId) {
+    switch (resourceId) {
+    case Gems:
+        return "gems";
+    case Bolt:
+        return "bolts";
+    case Ticket:
+        return "tickets";
+    default:
+        return "gold";
+    }
+}
+
+const char* ResourceIconName(int resourceId) {
+    switch (resourceId) {
+    case Gems:
+        return "art/icons/gems";
+    case Bolt:
+        return "art/icons/bolts";
+    case Ticket:
+        return "art/icons/tickets";
+    default:
+        return "art/icons/gold";
+    }
+}
+
+// An amount of the resource as the game writes it: money with its sign, the rest with the name.
+std::string Amount(int resourceId, double amount) {
+    return resourceId == Gold ? TextFormatter::ToCurrency(amount) : TextFormatter::ToString(amount);
+}
+
+// The value a shortened amount reads as ("1.1a" reads as 1100), so a preview can promise
+// exactly the change the player will see.
+double ShownValue(double amount) {
+    const std::string text = TextFormatter::ToString(amount);
+    std::size_t digits = 0;
+    const double number = std::stod(text, &digits);
+    double magnitude = 1.0;
+    if (digits < text.size()) {
+        for (char letter = 'a'; letter <= text[digits]; ++letter) {
+            magnitude *= 1000.0;
+        }
+    }
+    return number * magnitude;
+}
+
+// What buying changes on screen: the difference of the two amounts as they are written.
+std::string ShownIncrease(int resourceId, double before, double after) {
+    return "+" + Amount(resourceId, std::max(0.0, ShownValue(after) - ShownValue(before)));
+}
+
+// A slow building's rate reads better per minute or per hour than as 0.0 a second.
+struct RateUnit {
+    double Seconds;
+    const char* Suffix;
+};
+RateUnit UnitFor(int resourceId, double perSecond) {
+    if (resourceId == Gold || perSecond >= 1.0 || perSecond <= 0.0) {
+        return {1.0, "/s"};
+    }
+    return perSecond * 60.0 >= 1.0 ? RateUnit{60.0, "/min"} : RateUnit{3600.0, "/h"};
+}
+
+} // namespace
 
 void UIGeneratorPanel::OpenPanel(int id) {
     if (!CanOpen()) {
@@ -26,6 +100,9 @@ void UIGeneratorPanel::OpenPanel(int id) {
     GeneratorName->Text = UIGeneratorsController::Instance->Name(id);
     gameObject().SetActive(true);
     GeneratorImage->Sprite = UIGeneratorsController::Instance->GeneratorImage(id);
+    if (GeneratorDescription != nullptr) {
+        GeneratorDescription->Text = UIGeneratorsController::Instance->GetDataForID(id)->Description;
+    }
     UpdateValues();
     SetPanel();
     MaxLevelText->gameObject().SetActive(false);
@@ -45,9 +122,12 @@ void UIGeneratorPanel::UpdateValues() {
     const UIGeneratorsController& generators = *UIGeneratorsController::Instance;
     const int id = currentPanelId;
     const int level = generators.GeneratorLevel(id);
+    const UIBulkBuy::Plan plan = UIBulkBuy::PlanFor(id);
     if (UpgradeCost != nullptr) {
-        UpgradeCost->Text = TextFormatter::ToCurrency(generators.GetUpgradeCost(id, Gold));
-        UpgradeBoltsCost->Text = TextFormatter::ToString(generators.GetUpgradeCost(id, Bolt));
+        UpgradeCost->Text =
+            TextFormatter::ToCurrency(plan.Levels > 0 ? plan.Gold : generators.GetUpgradeCost(id, Gold));
+        UpgradeBoltsCost->Text =
+            TextFormatter::ToString(plan.Levels > 0 ? plan.Bolts : generators.GetUpgradeCost(id, Bolt));
         UpgradeGemsCost->Text =
             UIPlainNumber::Format(UIPremiumCurrencyController::Instance->GemsUpgradeCost(id)) + " x";
     }
@@ -55,47 +135,122 @@ void UIGeneratorPanel::UpdateValues() {
     if (GeneratorTier != nullptr) {
         GeneratorTier->Text = "Tier " + std::to_string(generators.GeneratorTier(id));
     }
-    EarningsRate->Text =
-        "Earnings rate: " + TextFormatter::ToCurrency(generators.MoneyPerSecond(id, Gold, level));
-    MaxCapacity->Text =
-        "Max capacity: " + TextFormatter::ToCurrency(generators.MoneyStorage(id, Gold, level));
     const int progress = generators.ProgressToNextTier(id);
     const int levelsToNext = generators.LevelsToNextTier(id);
-    const float fraction = static_cast<float>(progress) / static_cast<float>(levelsToNext);
+    // Past the last tier there is no next one: the bar stays full.
+    const float fraction =
+        levelsToNext > 0 ? static_cast<float>(progress) / static_cast<float>(levelsToNext) : 1.0f;
     if (UpgradePointsBar != nullptr) {
         UpgradePointsBar->SetFillAmount(fraction);
     }
     UpgradeSlider->SetValue(fraction);
     const bool canUpgrade = generators.CanUpgrade(id);
-    UpgradePoints->Text =
-        canUpgrade ? "New Tier!" : std::to_string(progress) + "/" + std::to_string(levelsToNext);
-    EarningsRateIncrease->Text =
-        "+" + TextFormatter::ToCurrency(generators.MoneyPerSecond(id, Gold, level + 1) -
-                                        generators.MoneyPerSecond(id, Gold, level));
-    MaxCapacityIncrease->Text = "+" + TextFormatter::ToCurrency(generators.MoneyStorage(id, Gold, level + 1) -
-                                                                generators.MoneyStorage(id, Gold, level));
+    UpgradePoints->Text = canUpgrade         ? "New Tier!"
+                          : levelsToNext > 0 ? std::to_string(progress) + "/" + std::to_string(levelsToNext)
+                                             : "Top tier";
+    UpdateRates(level, std::max(plan.Levels, 1));
     PopulationIncrease->Text = "+" + UIPlainNumber::Format(generators.GetExpPerUpgrade(id));
+    UpdateBuyButtons(canUpgrade);
+    UpgradeGeneratorButton->SetActive(canUpgrade);
+}
 
+void UIGeneratorPanel::UpdateRates(int level, int levels) {
+    const UIGeneratorsController& generators = *UIGeneratorsController::Instance;
+    const int id = currentPanelId;
+    const int stored = generators.StoredResourceIndex(id);
+    const int resource = stored >= 0 ? stored : Gold;
+    if (ResourceIcon != nullptr) {
+        ResourceIcon->Sprite = ResourceIconName(resource);
+    }
+    const double rate = generators.MoneyPerSecond(id, resource, level);
+    const double nextRate = generators.MoneyPerSecond(id, resource, level + levels);
+    const RateUnit unit = UnitFor(resource, std::max(rate, nextRate));
+    EarningsRate->Text = "Earnings rate: " + Amount(resource, rate * unit.Seconds) + unit.Suffix;
+    EarningsRateIncrease->Text = ShownIncrease(resource, rate * unit.Seconds, nextRate * unit.Seconds);
+    const double capacity = generators.MoneyStorage(id, resource, level);
+    const double nextCapacity = generators.MoneyStorage(id, resource, level + levels);
+    MaxCapacityIncrease->Text = ShownIncrease(resource, capacity, nextCapacity);
+    if (stored < 0) {
+        MaxCapacity->Text = "Max capacity: " + Amount(resource, capacity);
+    } else {
+        // What the building makes waits in its store: how much against how much fits.
+        const double held = generators.StoredResource(id, resource);
+        MaxCapacity->Text = std::string("Stored ") + ResourceName(resource) + ": " + Amount(resource, held) +
+                            " / " + Amount(resource, capacity);
+    }
+    // Beside the collect button the stored amount has less room.
+    MaxCapacity->gameObject().GetComponent<RectTransform>()->Local.Width = stored >= 0 ? 368.0f : 560.0f;
+    if (CollectButton != nullptr) {
+        CollectButton->gameObject().SetActive(stored >= 0);
+        CollectButton->Interactable = stored >= 0 && generators.StoredResource(id, resource) > 0.0;
+    }
+}
+
+void UIGeneratorPanel::UpdateBuyButtons(bool canUpgrade) {
+    const UIGeneratorsController& generators = *UIGeneratorsController::Instance;
+    const int id = currentPanelId;
+    const UIBulkBuy::Plan plan = UIBulkBuy::PlanFor(id);
+    const std::string levels = plan.Levels > 1 ? std::to_string(plan.Levels) + " levels" : "";
+    // The toggles go with the buy button: a tier upgrade or a chest-only building has no use for them.
+    if (!BulkButtons.empty()) {
+        BulkButtons.front()->gameObject().Parent()->SetActive(BuyPointButton != nullptr && !canUpgrade);
+    }
+    for (std::size_t mode = 0; mode < BulkButtons.size(); ++mode) {
+        const bool chosen = static_cast<int>(mode) == static_cast<int>(UIBulkBuy::Current());
+        GameObject& toggle = BulkButtons[mode]->gameObject();
+        toggle.GetComponent<Image>()->Tint = chosen ? UIStyle::TitleBand : UIStyle::RowTint;
+        toggle.FindChild(toggle.Name() + "Label")->GetComponent<Label>()->TextColor =
+            chosen ? UIStyle::WhiteText : UIStyle::Text;
+    }
     if (BuyPointButton != nullptr) {
         const bool goldPrice = generators.GetUpgradeCost(id, Gold) > 0.0;
         Button& used = goldPrice ? *BuyPointButton : *BuyPointBoltButton;
         Button& unused = goldPrice ? *BuyPointBoltButton : *BuyPointButton;
         unused.gameObject().SetActive(false);
         used.gameObject().SetActive(!canUpgrade);
-        used.Interactable = generators.CanBuyLevelUp(id);
+        used.Interactable = generators.CanBuyLevelUp(id) && plan.Affordable;
         if (BuyPointBoltsPart != nullptr) {
-            const double bolts = generators.GetUpgradeCost(id, Bolt);
-            BuyPointBoltsPart->gameObject().SetActive(goldPrice && bolts > 0.0);
-            BuyPointBoltsPart->Text = "+ " + TextFormatter::ToString(bolts) + " bolts";
+            BuyPointBoltsPart->gameObject().SetActive(goldPrice && plan.Bolts > 0.0);
+            BuyPointBoltsPart->Text = "+ " + TextFormatter::ToString(plan.Bolts) + " bolts";
+        }
+        if (BuyPointLevels != nullptr) {
+            BuyPointLevels->Text = levels;
+            BuyPointBoltLevels->Text = levels;
         }
     } else if (FindInChestLabel != nullptr) {
         FindInChestLabel->SetActive(!canUpgrade);
     }
-    UpgradeGeneratorButton->SetActive(canUpgrade);
 }
 
 void UIGeneratorPanel::BuyUpgradePoint() {
-    UIGeneratorsController::Instance->LevelUp(currentPanelId);
+    if (UIBulkBuy::Buy(currentPanelId) > 0 && BuySound != nullptr) {
+        BuySound->Play();
+    }
+    UpdateValues();
+}
+
+void UIGeneratorPanel::ChooseBulkMode(int mode) {
+    UIBulkBuy::Choose(static_cast<UIBulkBuy::Mode>(mode));
+    UpdateValues();
+}
+
+void UIGeneratorPanel::CollectStored() {
+    UIGeneratorsController& generators = *UIGeneratorsController::Instance;
+    const int resource = generators.StoredResourceIndex(currentPanelId);
+    const double amount = resource >= 0 ? generators.StoredResource(currentPanelId, resource) : 0.0;
+    if (amount <= 0.0) {
+        return;
+    }
+    generators.CollectFromGenerator(currentPanelId);
+    if (UIFlyingIcons::Instance != nullptr && CollectButton != nullptr) {
+        const Rect from = CollectButton->gameObject().GetComponent<RectTransform>()->CanvasRect();
+        UIFlyingIcons::Instance->Fly(resource, from.CenterX(), from.CenterY(),
+                                     std::clamp(static_cast<int>(amount), 3, 8));
+    }
+    if (UIAudioManager::Instance != nullptr) {
+        UIAudioManager::Instance->PlayOnce(AudioSources::Chime);
+    }
+    UpdateValues();
 }
 
 void UIGeneratorPanel::BuyUpgradePointByGems() {
@@ -125,28 +280,42 @@ namespace {
 // A content row of the card: a caption on the left, a value on the right.
 Label& Row(GameObject& card, const std::string& name, float y, Label*& caption,
            const std::string& captionName, const std::string& captionText, const std::string& valueName,
-           Color valueColor) {
+           Color valueColor, float captionLeft = 32.0f, float captionWidth = 560.0f) {
     Image& row = UIPrefabs::Panel(card, name, Rect{48, y, 864, 112}, UIStyle::RowTint, 24.0f);
-    caption = &UIPrefabs::Text(row.gameObject(), captionName, Rect{32, 0, 560, 112}, captionText,
-                               UIStyle::BodySize, UIStyle::Text);
+    caption = &UIPrefabs::Text(row.gameObject(), captionName, Rect{captionLeft, 0, captionWidth, 112},
+                               captionText, UIStyle::BodySize, UIStyle::Text);
     caption->Align = TextAlign::Left;
-    Label& value = UIPrefabs::Text(row.gameObject(), valueName, Rect{592, 0, 240, 112}, "", UIStyle::BodySize,
+    caption->ShrinkToFit = true;
+    Label& value = UIPrefabs::Text(row.gameObject(), valueName, Rect{600, 0, 232, 112}, "", UIStyle::BodySize,
                                    valueColor);
     value.Align = TextAlign::Right;
     value.Bold = true;
+    value.ShrinkToFit = true;
     return value;
+}
+
+// The caption of a buy button and, under it, how many levels it buys.
+Label& BuyCaption(GameObject& button, const std::string& name, float width) {
+    auto& buy = UIPrefabs::Text(button, name, Rect{24, 20, width, 96}, "BUY", UIStyle::NumberSize,
+                                UIStyle::WhiteText);
+    buy.Bold = true;
+    Label& levels = UIPrefabs::Text(button, name + "Levels", Rect{16, 108, width + 16, 44}, "",
+                                    UIStyle::CaptionSize, UIStyle::WhiteText);
+    levels.ShrinkToFit = true;
+    return levels;
 }
 
 } // namespace
 
 UIGeneratorPanel& UIGeneratorPanel::CreatePrefab(GameObject& parent) {
     const UIPrefabs::Modal modal =
-        UIPrefabs::ModalPanel(parent, "GeneratorPanel", Rect{0, 40, UIStyle::PanelWidth, 1200}, "");
+        UIPrefabs::ModalPanel(parent, "GeneratorPanel", Rect{0, 0, UIStyle::PanelWidth, 1400}, "");
     GameObject& root = modal.Root;
     GameObject& card = modal.Card;
     auto& panel = root.AddComponent<UIGeneratorPanel>();
     modal.Dim.OnClick.Subscribe([&panel] { panel.ClosePanel(); });
     panel.GeneratorName = card.FindChild("GeneratorPanelCardTitle")->GetComponent<Label>();
+    panel.GeneratorName->ShrinkToFit = true;
     UIPrefabs::CloseButton(card, "GeneratorPanelClose",
                            Rect{-20, 20, UIStyle::CloseButton, UIStyle::CloseButton})
         .OnClick.Subscribe([&panel] { panel.ClosePanel(); });
@@ -178,28 +347,54 @@ UIGeneratorPanel& UIGeneratorPanel::CreatePrefab(GameObject& parent) {
     panel.MaxLevelText->Bold = true;
     panel.MaxLevelText->gameObject().SetActive(false);
 
+    panel.GeneratorDescription = &UIPrefabs::Text(card, "GeneratorDescription", Rect{48, 516, 864, 120}, "",
+                                                  UIStyle::CaptionSize, UIStyle::SecondaryText);
+    panel.GeneratorDescription->Wrap = true;
+    panel.GeneratorDescription->ShrinkToFit = true;
+    panel.GeneratorDescription->MinFontSize = 28.0f;
+    panel.GeneratorDescription->VAlign = VerticalAlign::Middle;
+
     Label* caption = nullptr;
-    panel.EarningsRateIncrease =
-        &Row(card, "EarningsRow", 540, caption, "EarningsRate", "", "EarningsRateIncrease", UIStyle::Action);
+    panel.EarningsRateIncrease = &Row(card, "EarningsRow", 656, caption, "EarningsRate", "",
+                                      "EarningsRateIncrease", UIStyle::Action, 104.0f, 488.0f);
     panel.EarningsRate = caption;
+    panel.ResourceIcon = &UIPrefabs::Picture(*card.FindChild("EarningsRow"), "ResourceIcon",
+                                             Rect{24, 20, 72, 72}, "art/icons/gold");
     panel.MaxCapacityIncrease =
-        &Row(card, "CapacityRow", 676, caption, "MaxCapacity", "", "MaxCapacityIncrease", UIStyle::Action);
+        &Row(card, "CapacityRow", 786, caption, "MaxCapacity", "", "MaxCapacityIncrease", UIStyle::Action);
     panel.MaxCapacity = caption;
-    panel.PopulationIncrease = &Row(card, "PopulationLabel", 812, caption, "PopulationCaption",
+    panel.CollectButton =
+        &UIPrefabs::TextButton(*card.FindChild("CapacityRow"), "CollectButton", Rect{408, 8, 232, 96},
+                               "COLLECT", UIStyle::Action, Anchor::TopLeft, UIStyle::CaptionSize);
+    panel.CollectButton->HitPadding = 24.0f;
+    panel.CollectButton->OnClick.Subscribe([&panel] { panel.CollectStored(); });
+    panel.CollectButton->gameObject().SetActive(false);
+    panel.PopulationIncrease = &Row(card, "PopulationLabel", 916, caption, "PopulationCaption",
                                     "Experience per level", "PopulationIncrease", UIStyle::TitleBand);
     panel.PopulationLabel = card.FindChild("PopulationLabel");
 
-    const float buttonsY = 972.0f;
+    GameObject& bulk = UIPrefabs::Node(card, "BulkBuy", Rect{48, 1046, 864, 96});
+    for (int mode = 0; mode < UIBulkBuy::ModeCount; ++mode) {
+        Button& toggle =
+            UIPrefabs::TextButton(bulk, "BulkBuy " + UIBulkBuy::Caption(static_cast<UIBulkBuy::Mode>(mode)),
+                                  Rect{static_cast<float>(mode) * 222.0f, 0, 198, 96},
+                                  UIBulkBuy::Caption(static_cast<UIBulkBuy::Mode>(mode)), UIStyle::RowTint,
+                                  Anchor::TopLeft, UIStyle::CaptionSize);
+        toggle.HitPadding = 24.0f;
+        toggle.OnClick.Subscribe([&panel, mode] { panel.ChooseBulkMode(mode); });
+        panel.BulkButtons.push_back(&toggle);
+    }
+
+    const float buttonsY = 1172.0f;
     panel.BuyPointButton =
         &UIPrefabs::TextButton(card, "BuyPointButton", Rect{48, buttonsY, 560, 168}, "", UIStyle::Action);
     {
         GameObject& button = panel.BuyPointButton->gameObject();
-        auto& buy = UIPrefabs::Text(button, "BuyPointCaption", Rect{24, 20, 150, 96}, "BUY",
-                                    UIStyle::NumberSize, UIStyle::WhiteText);
-        buy.Bold = true;
+        panel.BuyPointLevels = &BuyCaption(button, "BuyPointCaption", 150.0f);
         panel.UpgradeCost = &UIPrefabs::Text(button, "UpgradeCost", Rect{170, 20, 370, 96}, "",
                                              UIStyle::NumberSize, UIStyle::WhiteText);
         panel.UpgradeCost->Bold = true;
+        panel.UpgradeCost->ShrinkToFit = true;
         panel.BuyPointBoltsPart = &UIPrefabs::Text(button, "BuyPointBoltsPart", Rect{170, 108, 370, 44}, "",
                                                    UIStyle::CaptionSize, UIStyle::WhiteText);
     }
@@ -207,13 +402,12 @@ UIGeneratorPanel& UIGeneratorPanel::CreatePrefab(GameObject& parent) {
         &UIPrefabs::TextButton(card, "BuyPointBoltButton", Rect{48, buttonsY, 560, 168}, "", UIStyle::Bolts);
     {
         GameObject& button = panel.BuyPointBoltButton->gameObject();
-        auto& buy = UIPrefabs::Text(button, "BuyPointBoltCaption", Rect{24, 36, 150, 96}, "BUY",
-                                    UIStyle::NumberSize, UIStyle::WhiteText);
-        buy.Bold = true;
+        panel.BuyPointBoltLevels = &BuyCaption(button, "BuyPointBoltCaption", 150.0f);
         UIPrefabs::Picture(button, "BuyPointBoltIcon", Rect{184, 44, 80, 80}, "art/icons/bolts");
         panel.UpgradeBoltsCost = &UIPrefabs::Text(button, "UpgradeBoltsCost", Rect{270, 36, 270, 96}, "",
                                                   UIStyle::NumberSize, UIStyle::WhiteText);
         panel.UpgradeBoltsCost->Bold = true;
+        panel.UpgradeBoltsCost->ShrinkToFit = true;
         button.SetActive(false);
     }
     panel.BuyPointGemButton =
@@ -224,10 +418,12 @@ UIGeneratorPanel& UIGeneratorPanel::CreatePrefab(GameObject& parent) {
         panel.UpgradeGemsCost = &UIPrefabs::Text(button, "UpgradeGemsCost", Rect{112, 36, 150, 96}, "",
                                                  UIStyle::NumberSize, UIStyle::WhiteText);
         panel.UpgradeGemsCost->Bold = true;
+        panel.UpgradeGemsCost->ShrinkToFit = true;
     }
     panel.BuyPointButton->OnClick.Subscribe([&panel] { panel.BuyUpgradePoint(); });
     panel.BuyPointBoltButton->OnClick.Subscribe([&panel] { panel.BuyUpgradePoint(); });
     panel.BuyPointGemButton->OnClick.Subscribe([&panel] { panel.BuyUpgradePointByGems(); });
+    panel.BuySound = &root.AddComponent<AudioSource>("audio/buy");
 
     Button& upgrade =
         UIPrefabs::TextButton(card, "UpgradeGeneratorButton", Rect{48, buttonsY, 560, 168}, "UPGRADE",

@@ -2,6 +2,9 @@
 
 #include "ui/framework/UIObject.h"
 
+#include <vector>
+
+class AudioSource;
 class Button;
 class FillableBar;
 class GameObject;
@@ -41,6 +44,19 @@ public:
     // Our own additions to the card: the tier and the bolts part of a mixed price.
     Label* GeneratorTier = nullptr;
     Label* BuyPointBoltsPart = nullptr;
+    // The building's catalogue description.
+    Label* GeneratorDescription = nullptr;
+    // The icon of what the building makes, beside its rate.
+    Image* ResourceIcon = nullptr;
+    // A storing building's store is collected from here too.
+    Button* CollectButton = nullptr;
+    // How many levels a press buys: one toggle per mode, the chosen one highlighted.
+    std::vector<Button*> BulkButtons;
+    // How many levels the gold or bolts button buys, under its caption.
+    Label* BuyPointLevels = nullptr;
+    Label* BuyPointBoltLevels = nullptr;
+    // Played when levels are bought.
+    AudioSource* BuySound = nullptr;
 
     void OpenPanel(int id);
     void ClosePanel();
@@ -51,10 +67,14 @@ public:
     void BuyUpgradePointByGems();
     void UpgradeGenerator();
     void MoveToChestPanel();
+    void CollectStored();
+    void ChooseBulkMode(int mode);
 
     // The panel, hidden, over the whole canvas under `parent`.
     static UIGeneratorPanel& CreatePrefab(GameObject& parent);
 
 private:
     void UpdateValues();
+    void UpdateRates(int level, int levels);
+    void UpdateBuyButtons(bool canUpgrade);
 };

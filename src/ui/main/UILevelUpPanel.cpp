@@ -1,4 +1,5 @@
 #include "ui/main/UILevelUpPanel.h"
+#include "ui/menus/UIAudioManager.h"
 
 #include "core/TextFormatter.h"
 #include "engine/GameObject.h"
@@ -49,6 +50,9 @@ void UILevelUpPanel::Check() {
 
 void UILevelUpPanel::LevelUp() {
     UIPlayerController::Instance->LevelUp();
+    if (UIAudioManager::Instance != nullptr) {
+        UIAudioManager::Instance->PlayOnce(AudioSources::LevelUp);
+    }
     ClosePanel();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/InterfaceScene.h"
 #include "ui/framework/UIManager.h"
+#include "ui/main/UIFlyingIcons.h"
 #include "ui/main/UIGeneratorPanel.h"
 #include "ui/main/UILevelUpPanel.h"
 #include "ui/main/UINextGoalPanel.h"
@@ -15,6 +16,7 @@ void BuildMainScreen(InterfaceBuild& build) {
     UITopPanel::CreatePrefab(build.HudLayer);
     UINextGoalPanel::CreatePrefab(build.HudLayer);
     build.Manager.RewardCollectorAnimator = &UIRewardCollectionAnimator::CreatePrefab(build.HudLayer);
+    UIFlyingIcons::CreatePrefab(build.HudLayer);
 
     UIGeneratorPanel& generatorPanel = UIGeneratorPanel::CreatePrefab(build.PanelLayer);
     generatorPanel.BottomPanel = build.BottomPanel;

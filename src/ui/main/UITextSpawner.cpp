@@ -58,6 +58,17 @@ void UITextSpawner::SetTextInPosition(const std::string& text, const Vector3& po
     SetText(text);
 }
 
+void UITextSpawner::SetOrigin(const Vector3& position) {
+    for (std::size_t i = 0; i < TextPanels.size(); ++i) {
+        if (i < _restPositions.size()) {
+            _restPositions[i] = position;
+        }
+        if (i >= ActiveTexts.size() || !ActiveTexts[i]) {
+            TextPanels[i]->gameObject().transform().Position = position;
+        }
+    }
+}
+
 void UITextSpawner::Release(std::size_t index) {
     ActiveTexts[index] = false;
     TextPanels[index]->gameObject().SetActive(false);

@@ -28,6 +28,8 @@ public:
 
     void SetText(const std::string& text);
     void SetTextInPosition(const std::string& text, const Vector3& position);
+    // Moves where the texts rise from (local to the spawner), for the texts still to come.
+    void SetOrigin(const Vector3& position);
 
     // The pool of `size` labels under `parent`, named "Floating Text 0"..., rising from `lift`.
     static UITextSpawner& CreatePrefab(GameObject& parent, int size, float lift);

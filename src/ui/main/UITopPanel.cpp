@@ -65,6 +65,8 @@ ValueLabel& MakeValueLabel(GameObject& parent, const std::string& name, Rect rec
                                        "", UIStyle::NumberSize, valueColor);
     value.ValueText->Bold = true;
     value.ValueText->Align = TextAlign::Left;
+    // Long amounts ("298.2a") shrink rather than run past the bar's edge.
+    value.ValueText->ShrinkToFit = true;
     return value;
 }
 

@@ -18,7 +18,7 @@ class UIUpgradesPanel;
 // out of the last, what it adds now, its price in bolts and the buy button.
 class UIUpgrade : public Component {
 public:
-    static constexpr float Height = 260.0f;
+    static constexpr float Height = 300.0f;
 
     int ID = 0;
     Image* UpgradeImage = nullptr;
@@ -29,6 +29,11 @@ public:
     Label* UpgradeCost = nullptr;
     ::Slider* Slider = nullptr;
     Button* UpgradeButton = nullptr;
+    // Several upgrades also cost gold: that part of the price, under the bolts.
+    Label* UpgradeGoldCost = nullptr;
+    GameObject* GoldPart = nullptr;
+    // Shown in the button's place at the last level.
+    GameObject* MaxedLabel = nullptr;
     AudioSource* CollectSound = nullptr;
     bool IsShown = false;
 
@@ -36,6 +41,8 @@ public:
                     UIUpgradesPanel& panel, int id);
     void UpdateUpgrade(int level, int maxLevel, float upgradeValue, double upgradeCost, bool canUpgrade,
                        UpgradeType upgradeType, bool show);
+    // The gold part of the price (0: none), shown beside the bolts.
+    void ShowGoldCost(double goldCost);
     void Upgrade();
 
     // What an upgrade of that kind adds, as the bar writes it ("+ 20%", "- 6min").

@@ -2,6 +2,7 @@
 
 #include "core/Resources.h"
 #include "engine/GameObject.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ScrollList.h"
@@ -51,6 +52,7 @@ void UIUpgradesPanel::RefreshObject() {
         bar.UpdateUpgrade(
             record.Level, record.MaxLevel, record.ModifierPerLevel * static_cast<float>(record.Level),
             record.CostPerLevel[Bolt], upgrades.CanUpgrade(id), record.UpgradeType, upgrades.CanShow(id));
+        bar.ShowGoldCost(record.CostPerLevel.size() > Gold ? record.CostPerLevel[Gold] : 0.0);
         // The column closes up over hidden bars.
         if (bar.IsShown) {
             bar.gameObject().GetComponent<RectTransform>()->Local.Y = top;
@@ -63,12 +65,40 @@ void UIUpgradesPanel::RefreshObject() {
             newHeight += UIUpgrade::Height;
         }
     }
-    if (newHeight != height) {
+    // The teaser row is ours, under the bars: the bars' height stays what the list is sized by.
+    const float content = newHeight + UpdateTeaser(top, newHeight > 0.0f);
+    if (newHeight != height || content != _contentHeight) {
         ListRect->Local.Width = ListWidth;
-        ListRect->Local.Height = newHeight;
-        List->SetContentHeight(newHeight);
+        ListRect->Local.Height = content;
+        List->SetContentHeight(content);
         height = newHeight;
+        _contentHeight = content;
     }
+}
+
+float UIUpgradesPanel::UpdateTeaser(float top, bool anyShown) {
+    if (Teaser == nullptr) {
+        return 0.0f;
+    }
+    const UIUpgradesController& upgrades = *UIUpgradesController::Instance;
+    int next = -1;
+    for (int id = 0; id < static_cast<int>(UpgradeBars.size()); ++id) {
+        if (!upgrades.CanShow(id) && (next < 0 || upgrades.UpgradeData(id)->UnlockedOnLevel <
+                                                      upgrades.UpgradeData(next)->UnlockedOnLevel)) {
+            next = id;
+        }
+    }
+    Teaser->SetActive(next >= 0);
+    if (next < 0) {
+        return 0.0f;
+    }
+    const std::string level = std::to_string(upgrades.UpgradeData(next)->UnlockedOnLevel);
+    TeaserText->Text = anyShown
+                           ? upgrades.UpgradeTitle(next) + ": unlocks at level " + level
+                           : "Town upgrades open at level " + level + ". Keep building: the first one is " +
+                                 upgrades.UpgradeTitle(next) + ".";
+    Teaser->GetComponent<RectTransform>()->Local.Y = top;
+    return TeaserHeight;
 }
 
 void UIUpgradesPanel::Upgrade(int id) {
@@ -84,9 +114,27 @@ UIUpgradesPanel& UIUpgradesPanel::CreatePrefab(GameObject& parent) {
     title.Bold = true;
     GameObject& viewport = UIPrefabs::Node(root, "UpgradesList", Rect{0, 152, 0, 24}, Anchor::Stretch);
     panel.List = &viewport.AddComponent<ScrollList>();
-    GameObject& content = UIPrefabs::Node(viewport, "UpgradesListContent", Rect{0, 0, ListWidth, 0});
+    // Centred in the sheet.
+    GameObject& content =
+        UIPrefabs::Node(viewport, "UpgradesListContent", Rect{(1080.0f - ListWidth) * 0.5f, 0, ListWidth, 0});
     panel.List->Content = &content;
     panel.ListParent = &content;
     panel.ListRect = content.GetComponent<RectTransform>();
+    Image& teaser = UIPrefabs::Panel(
+        content, "UpgradesTeaser",
+        Rect{UIStyle::Margin, 0, ListWidth - 2 * UIStyle::Margin, TeaserHeight - UIStyle::Gap}, UIStyle::Card,
+        32.0f);
+    teaser.Outline = UIStyle::CardBorder;
+    teaser.OutlineWidth = 4.0f;
+    UIPrefabs::Picture(teaser.gameObject(), "UpgradesTeaserLock", Rect{28, 34, 88, 88}, "art/icons/lock");
+    panel.TeaserText = &UIPrefabs::Text(
+        teaser.gameObject(), "UpgradesTeaserText",
+        Rect{136, 12, ListWidth - 2 * UIStyle::Margin - 168, TeaserHeight - UIStyle::Gap - 24}, "",
+        UIStyle::BodySize, UIStyle::SecondaryText);
+    panel.TeaserText->Align = TextAlign::Left;
+    panel.TeaserText->Wrap = true;
+    panel.TeaserText->ShrinkToFit = true;
+    panel.Teaser = &teaser.gameObject();
+    teaser.gameObject().SetActive(false);
     return panel;
 }

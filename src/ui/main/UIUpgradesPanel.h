@@ -5,6 +5,7 @@
 #include <vector>
 
 class GameObject;
+class Label;
 class RectTransform;
 class ScrollList;
 class UIUpgrade;
@@ -21,6 +22,11 @@ public:
     ScrollList* List = nullptr;
     std::vector<UIUpgrade*> UpgradeBars;
     float height = 0.0f;
+    // Under the bars: the next upgrade still locked and the level that opens it, so the sheet is
+    // never empty before the first upgrade opens.
+    GameObject* Teaser = nullptr;
+    Label* TeaserText = nullptr;
+    static constexpr float TeaserHeight = 180.0f;
 
     void Start() override;
     void OpenPanel() override;
@@ -33,5 +39,8 @@ public:
 
 private:
     void CreateBars();
+    // Places and words the teaser row under the bars shown; returns its height (0: hidden).
+    float UpdateTeaser(float top, bool anyShown);
     bool _created = false;
+    float _contentHeight = 0.0f;
 };

@@ -50,7 +50,11 @@ void UIUpgradingGeneratorPanel::UpdateValues() {
     UpgradeTimeLeft->Text = TextFormatter::ToTime(timeLeft, false);
     const UIVideosController* videos = UIVideosController::Instance;
     const float videoSpeedup = videos != nullptr ? videos->UpgradeTimeSpeedup(timeLeft) : 0.0f;
-    SpeedUpTime->Text = "-" + TextFormatter::ToTime(videoSpeedup, false);
+    // A video that would take off more than is left finishes the upgrade: it says so rather than
+    // promising minutes the upgrade does not have.
+    SpeedUpTime->Text = videoSpeedup >= timeLeft && videoSpeedup > 0.0f
+                            ? "Finishes it now"
+                            : "-" + TextFormatter::ToTime(videoSpeedup, false);
     const UIPremiumCurrencyController& gems = *UIPremiumCurrencyController::Instance;
     SpeedUpGems->Text = UIPlainNumber::Format(gems.GemsSpeedupCost(timeLeft)) + " x";
     PopulationIncrease->Text = "+" + UIPlainNumber::Format(generators.GetExpPerUpgrade(id));

@@ -11,11 +11,19 @@ void UIAudioManager::OnDestroy() {
 }
 
 void UIAudioManager::PlayOnce(AudioSources audio) {
+    AudioSource* source = nullptr;
     switch (audio) {
     case AudioSources::CoinCollect:
-        if (CoinCollect != nullptr) {
-            CoinCollect->Play();
-        }
+        source = CoinCollect;
         break;
+    case AudioSources::Chime:
+        source = Chime;
+        break;
+    case AudioSources::LevelUp:
+        source = LevelUp;
+        break;
+    }
+    if (source != nullptr) {
+        source->Play();
     }
 }

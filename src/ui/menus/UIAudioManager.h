@@ -4,7 +4,8 @@
 
 class AudioSource;
 
-enum class AudioSources { CoinCollect = 0 };
+// CoinCollect first, as the pick-ups rely on; the others are the interface's own.
+enum class AudioSources { CoinCollect = 0, Chime = 1, LevelUp = 2 };
 
 // The interface's shared sounds, one process-wide instance.
 class UIAudioManager : public Component {
@@ -12,6 +13,10 @@ public:
     static UIAudioManager* Instance;
 
     AudioSource* CoinCollect = nullptr;
+    // A store collected, a construction or tier upgrade finished.
+    AudioSource* Chime = nullptr;
+    // A new player level taken.
+    AudioSource* LevelUp = nullptr;
 
     void Awake() override { Instance = this; }
     void OnDestroy() override;

@@ -66,6 +66,9 @@ void UIBottomPanel::MenuButtonClicked(int menuIndex) {
 }
 
 void UIBottomPanel::OpenBar() {
+    if (MenuSheet != nullptr) {
+        MenuSheet->SetActive(true);
+    }
     if (BarAnimator != nullptr) {
         BarAnimator->SetBool(MoveUp, true);
     }
@@ -93,6 +96,11 @@ void UIBottomPanel::MakeMenuActive(int menuIndex) {
 }
 
 void UIBottomPanel::ClosePanel() {
+    SlideDown();
+    ClearPanel();
+}
+
+void UIBottomPanel::SlideDown() {
     currentlyOpenMenu = -1;
     panelOpened = false;
     if (BarAnimator != nullptr) {
@@ -101,7 +109,21 @@ void UIBottomPanel::ClosePanel() {
     if (ClosePanelScreen != nullptr) {
         ClosePanelScreen->SetActive(false);
     }
-    ClearPanel();
+}
+
+void UIBottomPanel::Update(float deltaTime) {
+    (void)deltaTime;
+    if (panelOpened && currentlyOpenMenu >= 0) {
+        const UIPanel* menu = MenuPanels[static_cast<std::size_t>(currentlyOpenMenu)];
+        if (menu != nullptr && !menu->gameObject().ActiveSelf()) {
+            SlideDown();
+        }
+    }
+    // Down and settled, the sheet would peek out under the bar as a strip.
+    const bool settled = BarAnimator == nullptr || BarAnimator->Pose().OffsetY > -1.0f;
+    if (MenuSheet != nullptr && !panelOpened && settled && MenuSheet->ActiveSelf()) {
+        MenuSheet->SetActive(false);
+    }
 }
 
 void UIBottomPanel::RestartCarsMarker() {

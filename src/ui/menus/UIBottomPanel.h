@@ -45,6 +45,9 @@ public:
     void SetMenu(int menuIndex, UIPanel& panel);
 
     void RefreshObject() override {}
+    // Keeps the drawer honest: its sheet shows only while it is up or on its way, and a panel
+    // that took over the open menu (hiding it, as the level-up does) takes the bar down too.
+    void Update(float deltaTime) override;
 
     // The bar, its drawer and the dimming screen behind it, in the menu layer.
     static UIBottomPanel& CreatePrefab(InterfaceBuild& build);
@@ -52,4 +55,6 @@ public:
 private:
     void OpenBar();
     void MakeMenuActive(int menuIndex);
+    // Slides the bar down, leaving the open-panel register to whoever holds it.
+    void SlideDown();
 };

@@ -8,6 +8,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "ui/InterfaceScene.h"
+#include "ui/framework/UIAnalyticsController.h"
 #include "ui/framework/UIIAPStoreController.h"
 #include "ui/framework/UIPrefabs.h"
 #include "ui/framework/UIStyle.h"
@@ -40,6 +41,10 @@ void UIMenuPanel::RedrawSwitches() {
     show(OffMusicButton, !musicOn);
     show(OnSoundButton, soundsOn);
     show(OffSoundButton, !soundsOn);
+    const bool consent =
+        UIAnalyticsController::Instance != nullptr && UIAnalyticsController::Instance->IsConsentGiven();
+    show(OnStatisticsButton, consent);
+    show(OffStatisticsButton, !consent);
 }
 
 void UIMenuPanel::RestorePurchase() {
@@ -61,6 +66,17 @@ void UIMenuPanel::TurnMusic() {
 void UIMenuPanel::TurnSounds() {
     AudioSource::SetMasterVolume(soundsOn ? 0.0f : 1.0f);
     soundsOn = !soundsOn;
+    RedrawSwitches();
+}
+
+void UIMenuPanel::TurnStatistics() {
+    if (UIAnalyticsController* analytics = UIAnalyticsController::Instance) {
+        if (analytics->IsConsentGiven()) {
+            analytics->WithdrawConsent();
+        } else {
+            analytics->GiveConsent();
+        }
+    }
     RedrawSwitches();
 }
 
@@ -126,20 +142,25 @@ UIMenuPanel& UIMenuPanel::CreatePrefab(InterfaceBuild& build) {
     GameObject& sounds = Row(root, "SoundsRow", top, "Sounds");
     Switch(
         sounds, "Sound", [&menu] { menu.TurnSounds(); }, menu.OnSoundButton, menu.OffSoundButton);
+    top += RowHeight + UIStyle::Gap;
+    GameObject& statistics = Row(root, "StatisticsRow", top, "Play statistics");
+    Switch(
+        statistics, "Statistics", [&menu] { menu.TurnStatistics(); }, menu.OnStatisticsButton,
+        menu.OffStatisticsButton);
     top += RowHeight + UIStyle::Gap * 2.0f;
 
     Button& hide = UIPrefabs::TextButton(root, "ShowHideButton", Rect{0, top, 640, UIStyle::TouchTarget},
                                          "HIDE UI", UIStyle::TitleBand, Anchor::Top);
     hide.OnClick.Subscribe([&menu] { menu.ShowHideUI(); });
     menu.ShowHideText = hide.gameObject().FindChild("ShowHideButtonLabel")->GetComponent<Label>();
-    top += UIStyle::TouchTarget + UIStyle::Gap * 2.0f;
+    top += UIStyle::TouchTarget + UIStyle::Gap;
 
     Button& restore =
         UIPrefabs::TextButton(root, "RestorePurchaseButton", Rect{0, top, 640, UIStyle::TouchTarget},
                               "RESTORE PURCHASES", UIStyle::Bolts, Anchor::Top);
     restore.OnClick.Subscribe([&menu] { menu.RestorePurchase(); });
     menu.RestorePurchaseButton = &restore.gameObject();
-    top += UIStyle::TouchTarget + UIStyle::Gap * 2.0f;
+    top += UIStyle::TouchTarget + UIStyle::Gap;
 
     Button& quit = UIPrefabs::TextButton(root, "QuitButton", Rect{0, top, 640, UIStyle::TouchTarget}, "QUIT",
                                          UIStyle::Marker, Anchor::Top);

@@ -21,6 +21,9 @@ public:
     GameObject* OnSoundButton = nullptr;
     GameObject* OffSoundButton = nullptr;
     GameObject* RestorePurchaseButton = nullptr;
+    // Play statistics: shows whether the player consented, and gives or withdraws consent.
+    GameObject* OnStatisticsButton = nullptr;
+    GameObject* OffStatisticsButton = nullptr;
     bool musicOn = true;
     bool soundsOn = true;
 
@@ -30,6 +33,7 @@ public:
 
     void TurnMusic();
     void TurnSounds();
+    void TurnStatistics();
     void ShowHideUI();
     // Asks the platform layer to end the game (it saves on the way out).
     void ExitGame();

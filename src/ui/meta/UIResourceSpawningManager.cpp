@@ -3,8 +3,10 @@
 #include "core/Resources.h"
 #include "core/TextFormatter.h"
 #include "engine/Services.h"
+#include "engine/widgets/Camera.h"
 #include "scene/ResourceSpawner.h"
 #include "ui/framework/UICollectiblesController.h"
+#include "ui/framework/UIStyle.h"
 #include "ui/main/UITextSpawner.h"
 
 #include <algorithm>
@@ -83,9 +85,25 @@ double UIResourceSpawningManager::Pay(int resourceId) {
 void UIResourceSpawningManager::ResourceCollected(int resourceId, const Vector3& position) {
     const double amount = Pay(resourceId);
     if (TextSpawner != nullptr) {
-        TextSpawner->SetTextInPosition(AmountText(resourceId, amount),
-                                       Vector3{position.X, position.Y + TextLift, position.Z});
+        TextSpawner->SetTextInPosition(AmountText(resourceId, amount), TextStart(position));
     }
+}
+
+Vector3 UIResourceSpawningManager::TextStart(const Vector3& position) const {
+    Vector3 start{position.X, position.Y + TextLift, position.Z};
+    const Camera* camera = Camera::Main(world());
+    if (camera == nullptr || TextSpawner == nullptr) {
+        return start;
+    }
+    // The whole rise, text and all, must stay clear of the top bar: a pick-up just under it
+    // sends its amount up from lower down.
+    constexpr float TextHeight = 60.0f;
+    const float highest = UIStyle::TopInset + UIStyle::TopBarHeight + UIStyle::Gap + TextHeight;
+    const float top = camera->ToCanvas(Vector3{start.X, start.Y + TextSpawner->RiseHeight, start.Z}).Y;
+    if (top < highest) {
+        start.Y -= (highest - top) / camera->Scale();
+    }
+    return start;
 }
 
 void UIResourceSpawningManager::ResourceCollected(int resourceId) {

@@ -38,6 +38,8 @@ public:
 private:
     void Spawn(int resourceIndex);
     double Pay(int resourceId);
+    // Where a collected amount starts rising so that it never rises under the top bar.
+    Vector3 TextStart(const Vector3& position) const;
 
     std::vector<ResourceSpawner*> resourceSpawners;
     std::vector<ResourceSpawner*> gemSpawners;

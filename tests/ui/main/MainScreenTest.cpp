@@ -157,7 +157,9 @@ TEST_F(MainScreenTest, AnUpgradeRunsWithScaffoldingAndItsPanelThenFinishesWithPa
     const float speedup =
         Manager<VideoManager>().GetUpgradeTimeSpeedup(Manager<GeneratorsManager>().GetUpgradeTimeLeft(1));
     EXPECT_GT(speedup, 0.0f);
-    EXPECT_EQ(Text("SpeedUpTime"), "-" + TextFormatter::ToTime(speedup, false));
+    // Three minutes off a build of seconds: the offer says it finishes the build.
+    ASSERT_GT(speedup, Manager<GeneratorsManager>().GetUpgradeTimeLeft(1));
+    EXPECT_EQ(Text("SpeedUpTime"), "Finishes it now");
     EXPECT_TRUE(Widget<Button>("VideoSpeedupButton").Interactable);
     const int ticks = record.CurrentUpgradeTicks;
     ASSERT_TRUE(Input::PressButton(world(), "UpgradeTapButton"));

@@ -175,4 +175,35 @@ TEST_F(BottomBarTest, LevelUpPopupOpensOnlyWhenThereIsOne) {
     EXPECT_TRUE(popup.ActiveInHierarchy());
 }
 
+TEST_F(BottomBarTest, ThePlayStatisticsSwitchShowsTheChoiceAndWithdrawsConsent) {
+    EXPECT_TRUE(Input::TapButton(world(), "SettingsButton"));
+    RunFrames(2, 0.2f);
+    // The consent question of the new game was closed without accepting.
+    EXPECT_TRUE(Shown("StatisticsOffButton"));
+    EXPECT_FALSE(Shown("StatisticsOnButton"));
+    EXPECT_TRUE(Input::TapButton(world(), "StatisticsOffButton"));
+    EXPECT_TRUE(Data().GameData.ConsentGiven);
+    EXPECT_TRUE(Shown("StatisticsOnButton"));
+    EXPECT_TRUE(Input::TapButton(world(), "StatisticsOnButton"));
+    EXPECT_FALSE(Data().GameData.ConsentGiven) << "withdrawn from the settings";
+    EXPECT_TRUE(Shown("StatisticsOffButton"));
+}
+
+TEST_F(BottomBarTest, TheSheetOnlyShowsWithTheBarUpAndALevelUpOverAMenuTakesTheBarDown) {
+    RunFrames(2, 0.2f);
+    EXPECT_FALSE(Shown("MenuSheet")) << "no strip under the closed bar";
+    EXPECT_TRUE(Input::TapButton(world(), "UpgradesButton"));
+    EXPECT_TRUE(Shown("MenuSheet"));
+    EXPECT_TRUE(Shown("UpgradesPanel"));
+    // The level-up panel takes over from the open menu, as the interface root pops it up.
+    auto& player = Manager<PlayerManager>();
+    player.AddExperience(player.GetExperienceForLevelUp());
+    RunFrames(3, 0.2f);
+    ASSERT_TRUE(Shown("LevelUpPanel"));
+    EXPECT_FALSE(BarUp()) << "the bar does not stay up over an empty sheet";
+    RunFrames(5, 0.2f);
+    EXPECT_FALSE(Shown("MenuSheet"));
+    EXPECT_FALSE(Shown("ClosePanelScreen"));
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "meta/CollectiblesManager.h"
 #include "scene/ResourceSpawner.h"
 #include "scene/TownLayout.h"
+#include "ui/framework/UIStyle.h"
 #include "ui/main/UIGeneratorObject.h"
 #include "ui/main/UITextSpawner.h"
 #include "ui/menus/UIAudioManager.h"
@@ -145,6 +146,27 @@ TEST_F(PickupsTest, ACoinShowsOnASpotAndATapCollectsIt) {
     // An empty spot takes no taps.
     EXPECT_FALSE(Tap(Gold, index));
     EXPECT_EQ(Balance(Gold), 100.0);
+}
+
+TEST_F(PickupsTest, AnAmountCollectedJustUnderTheTopBarNeverRisesUnderIt) {
+    AskForPickup(Gold);
+    const std::size_t index = Showing(Gold)[0];
+    const Vector3 spot = Object(SpotName(Gold, index)).transform().Position;
+    // The camera looks far up the valley, so the spot stands just below the top bar.
+    Camera& camera = *Camera::Main(world());
+    const float barBottom = UIStyle::TopInset + UIStyle::TopBarHeight;
+    Vector3& eye = camera.gameObject().transform().Position;
+    eye.X = spot.X;
+    eye.Z = spot.Z - (camera.CenterY - barBottom - 40.0f) / (camera.Scale() * camera.Tilt);
+    ASSERT_NEAR(camera.ToCanvas(spot).Y, barBottom + 40.0f, 1.0f);
+    UIResourceSpawningManager::Instance->ResourceCollected(Gold, spot);
+    const std::vector<SceneLabel*> texts = ShownTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    UITextSpawner& display = *UIResourceSpawningManager::Instance->TextSpawner;
+    Vector3 risen = texts[0]->gameObject().transform().Position;
+    risen.Y += display.RiseHeight;
+    // The top of the text at the end of its rise (its foot plus its height) is below the bar.
+    EXPECT_GT(camera.ToCanvas(risen).Y - texts[0]->FontSize, barBottom);
 }
 
 // Every draw picks the first spot.

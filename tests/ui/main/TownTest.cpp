@@ -1,0 +1,422 @@
+#include "ui/InterfaceFixture.h"
+
+#include "core/Resources.h"
+#include "core/TextFormatter.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Camera.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/SceneBounds.h"
+#include "engine/widgets/SceneSprite.h"
+#include "engine/widgets/SceneTappable.h"
+#include "engine/widgets/SceneTransform.h"
+#include "generators/GeneratorData.h"
+#include "generators/UpgradesData.h"
+#include "scene/AgentMover.h"
+#include "scene/ObjectScaller.h"
+#include "scene/PointsGroup.h"
+#include "scene/RandomPointsMover.h"
+#include "scene/SceneLevelDisplayer.h"
+#include "scene/WalkingAgent.h"
+#include "ui/framework/UIGeneratorsController.h"
+#include "ui/framework/UIPlayerController.h"
+#include "ui/main/UIBulkBuy.h"
+#include "ui/main/UIFlyingIcons.h"
+#include "ui/main/UIGeneratorObject.h"
+#include "ui/main/UIUpgrade.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int TeaStall = 1;
+constexpr int Workshop = 9;
+
+// The town with its interface, past the loading screen.
+class TownTest : public InterfaceFixture {
+protected:
+    void SetUp() override {
+        InterfaceFixture::SetUp();
+        StartInterface();
+        SkipLoading();
+        UIBulkBuy::Choose(UIBulkBuy::Mode::One);
+    }
+    void TearDown() override {
+        UIBulkBuy::Choose(UIBulkBuy::Mode::One);
+        InterfaceFixture::TearDown();
+    }
+    GeneratorData& Record(int id) { return *Manager<GeneratorsManager>().GetGeneratorData(id); }
+    std::string Text(const std::string& name) { return Widget<Label>(name).Text; }
+    void Refresh() { RunFrames(3, 0.2f); }
+    // Every building up to the player's level built at `tier`, as a late game has them.
+    void BuildTown(int level, int tier) {
+        Data().PlayerData.Level = level;
+        for (GeneratorData& record : Data().GeneratorsData) {
+            if (record.UnlockedOnLevel <= level) {
+                record.Unlocked = true;
+                record.Active = true;
+                record.CurrentTier = tier;
+                record.CurrentLevel = std::max(record.CurrentLevel, 1);
+                UIGeneratorsController::Instance->CallUnlocked(record.ID);
+            }
+        }
+        Refresh();
+    }
+    GameObject& Building(int id) { return Object("Building " + std::to_string(id)); }
+    const Camera& TheCamera() { return *Camera::Main(world()); }
+    // The screen rect of the model a building shows now.
+    Rect ModelRect(int id) {
+        const std::vector<const SceneSprite*> sprites = DrawnSprites(*Building(id).FindChild("Models"));
+        EXPECT_EQ(sprites.size(), 1u);
+        return TheCamera().SpriteRect(*sprites.front());
+    }
+};
+
+TEST_F(TownTest, EveryVisiblePartOfABuildingOpensThatBuildingAndTheGrassInFrontNothing) {
+    BuildTown(30, 3);
+    Input& input = *Input::Find(world());
+    // The nearest buildings stand in front of the row behind: each point of a model opens the
+    // building drawn on top there, which is the nearest one whose model covers the point.
+    std::vector<int> ids;
+    for (const GeneratorData& record : Data().GeneratorsData) {
+        if (record.Unlocked) {
+            ids.push_back(record.ID);
+        }
+    }
+    const auto topmostAt = [&](float x, float y) {
+        int best = -1;
+        float bestZ = 0.0f;
+        for (int id : ids) {
+            const float z = ScenePosition(Building(id)).Z;
+            if (ModelRect(id).Contains(x, y) && (best < 0 || z < bestZ)) {
+                best = id;
+                bestZ = z;
+            }
+        }
+        return best;
+    };
+    int checked = 0;
+    for (int id : {TeaStall, 2, 3, 4}) {
+        const Rect model = ModelRect(id);
+        struct Spot {
+            float U;
+            float V;
+        };
+        // The roof, the walls left and right, the door and the plot's front corner.
+        for (const Spot spot :
+             {Spot{0.5f, 0.1f}, Spot{0.2f, 0.5f}, Spot{0.8f, 0.5f}, Spot{0.5f, 0.75f}, Spot{0.5f, 0.97f}}) {
+            const float x = model.X + model.Width * spot.U;
+            const float y = model.Y + model.Height * spot.V;
+            const int expected = topmostAt(x, y);
+            SceneTappable* hit = input.TappableAt(x, y);
+            ASSERT_NE(hit, nullptr) << "building " << id << " at " << spot.U << ", " << spot.V;
+            EXPECT_EQ(&hit->gameObject(), &Building(expected))
+                << "building " << id << " at " << spot.U << ", " << spot.V;
+            checked += expected == id ? 1 : 0;
+        }
+    }
+    EXPECT_GE(checked, 12) << "most of each model is its own";
+    // Just below the front building's picture lies grass: nothing opens.
+    const Rect front = ModelRect(TeaStall);
+    EXPECT_EQ(input.TappableAt(front.CenterX(), front.Bottom() + 8.0f), nullptr);
+
+    // A real tap on the top of the tea stall's roof opens the tea stall, not the building behind.
+    input.Tap(front.CenterX(), front.Y + front.Height * 0.15f);
+    ASSERT_TRUE(Shown("GeneratorPanel"));
+    EXPECT_EQ(Text("GeneratorPanelCardTitle"), Record(TeaStall).Name);
+}
+
+TEST_F(TownTest, TheMarkerStandsOnItsOwnRoof) {
+    BuildTown(30, 3);
+    Manager<EconomyManager>().AddResource(Gold, 1e12);
+    Refresh();
+    const Rect model = ModelRect(TeaStall);
+    GameObject& marker = *Building(TeaStall).FindChild("Action Marker");
+    ASSERT_TRUE(marker.ActiveInHierarchy());
+    const Rect drawn = TheCamera().SpriteRect(*marker.GetComponent<SceneSprite>());
+    EXPECT_NEAR(drawn.Bottom(), model.Y, 0.1f * model.Height) << "the marker sits on the picture's top";
+    EXPECT_GT(drawn.CenterX(), model.X);
+    EXPECT_LT(drawn.CenterX(), model.Right());
+}
+
+TEST_F(TownTest, StoredBoltsShowABubbleThatCollectsThemIntoTheBalance) {
+    BuildTown(30, 2);
+    GeneratorData& workshop = Record(Workshop);
+    ASSERT_TRUE(workshop.StoreGeneratedAmount);
+    GameObject& bubble = *Building(Workshop).FindChild("Stored Bubble");
+    EXPECT_FALSE(bubble.ActiveInHierarchy()) << "an empty store shows no bubble";
+    workshop.StoredResources[Bolt] = 4.0;
+    Refresh();
+    ASSERT_TRUE(bubble.ActiveInHierarchy());
+    EXPECT_EQ(bubble.GetComponent<SceneSprite>()->Sprite, "art/town/bubble_bolts");
+    workshop.StoredResources[Bolt] = workshop.StorageForLevel(Bolt, workshop.CurrentLevel) + 1.0;
+    Refresh();
+    EXPECT_EQ(bubble.GetComponent<SceneSprite>()->Sprite, "art/town/bubble_bolts_full");
+    workshop.StoredResources[Bolt] = 4.0;
+
+    // The player taps the bubble where it is drawn.
+    const Rect drawn = TheCamera().SpriteRect(*bubble.GetComponent<SceneSprite>());
+    const double before = Manager<EconomyManager>().Resource(Bolt);
+    Input::Find(world())->Tap(drawn.CenterX(), drawn.CenterY());
+    EXPECT_DOUBLE_EQ(Manager<EconomyManager>().Resource(Bolt), before + 4.0);
+    EXPECT_EQ(workshop.StoredResources[Bolt], 0.0);
+    EXPECT_FALSE(Shown("GeneratorPanel")) << "the bubble's tap is not the building's";
+    EXPECT_FALSE(bubble.ActiveInHierarchy());
+    RunFrames(1, 0.1f);
+    EXPECT_GT(UIFlyingIcons::Instance->Flying(), 0) << "the bolts fly to the top bar";
+    RunFrames(10, 0.1f);
+    EXPECT_EQ(UIFlyingIcons::Instance->Flying(), 0);
+
+    // The panel shows what the workshop makes and collects its store too.
+    workshop.StoredResources[Bolt] = 2.0;
+    ASSERT_TRUE(Input::TapSceneObject(world(), "Building " + std::to_string(Workshop)));
+    ASSERT_TRUE(Shown("GeneratorPanel"));
+    const double capacity = workshop.StorageForLevel(Bolt, workshop.CurrentLevel);
+    EXPECT_EQ(Text("MaxCapacity"), "Stored bolts: 2 / " + TextFormatter::ToString(capacity));
+    EXPECT_EQ(Text("EarningsRate").find('$'), std::string::npos) << Text("EarningsRate");
+    EXPECT_EQ(Widget<Image>("ResourceIcon").Sprite, "art/icons/bolts");
+    EXPECT_EQ(Text("GeneratorDescription"), workshop.Description);
+    ASSERT_TRUE(Input::PressButton(world(), "CollectButton"));
+    EXPECT_DOUBLE_EQ(Manager<EconomyManager>().Resource(Bolt), before + 6.0);
+    EXPECT_FALSE(Widget<Button>("CollectButton").Interactable) << "nothing left to collect";
+}
+
+TEST_F(TownTest, BulkBuyingBuysTheLevelsOneByOneForTheirSummedPrice) {
+    BuildTown(1, 1);
+    GeneratorData& stall = Record(TeaStall);
+    stall.CurrentLevel = 10; // tier 1 ends at level 10: fifteen levels to go to tier 2's 25
+    stall.CurrentTier = 2;
+    // No income while the balance is counted.
+    for (GeneratorData& record : Data().GeneratorsData) {
+        record.Active = false;
+    }
+    int levelUps = 0;
+    Manager<GeneratorsManager>().OnLevelUp.Subscribe([&levelUps](int) { ++levelUps; });
+    ASSERT_TRUE(Input::TapSceneObject(world(), "Building 1"));
+
+    struct Case {
+        const char* Toggle;
+        int Levels;
+    };
+    for (const Case& test : {Case{"BulkBuy x10", 10}, Case{"BulkBuy Max", 3}, Case{"BulkBuy To tier", 2}}) {
+        SCOPED_TRACE(test.Toggle);
+        ASSERT_TRUE(Input::PressButton(world(), test.Toggle));
+        const std::vector<double> price = stall.UpgradeCostForLevels(test.Levels);
+        // Max buys what the gold pays for: exactly three levels here.
+        Manager<EconomyManager>().AddResource(Gold, price[Gold] - Manager<EconomyManager>().Resource(Gold) +
+                                                        (test.Levels == 3 ? 0.5 : 0.0));
+        Refresh();
+        if (std::string(test.Toggle) == "BulkBuy To tier") {
+            EXPECT_EQ(Text("BuyPointCaptionLevels"), "2 levels");
+        }
+        EXPECT_EQ(Text("UpgradeCost"), TextFormatter::ToCurrency(price[Gold]));
+        const int level = stall.CurrentLevel;
+        levelUps = 0;
+        ASSERT_TRUE(Input::PressButton(world(), "BuyPointButton"));
+        EXPECT_EQ(stall.CurrentLevel, level + test.Levels);
+        EXPECT_EQ(levelUps, test.Levels) << "each level raises its own event";
+        EXPECT_NEAR(Manager<EconomyManager>().Resource(Gold), test.Levels == 3 ? 0.5 : 0.0, 1e-6);
+    }
+    EXPECT_EQ(stall.CurrentLevel, 25);
+    EXPECT_EQ(Text("UpgradePoints"), "New Tier!");
+    EXPECT_FALSE(Shown("BulkBuy")) << "the tier upgrade has no use for the toggles";
+
+    // Ten levels the gold does not cover: the summed price shows and the button waits.
+    stall.CurrentTier = 3;
+    Refresh();
+    ASSERT_TRUE(Input::PressButton(world(), "BulkBuy x10"));
+    Refresh();
+    EXPECT_FALSE(Widget<Button>("BuyPointButton").Interactable);
+    // The choice lasts for the session, across closing and opening the panel.
+    ASSERT_TRUE(Input::PressButton(world(), "GeneratorPanelClose"));
+    ASSERT_TRUE(Input::TapSceneObject(world(), "Building 1"));
+    EXPECT_EQ(UIBulkBuy::Current(), UIBulkBuy::Mode::Ten);
+    EXPECT_EQ(Text("BuyPointCaptionLevels"), "10 levels");
+}
+
+TEST_F(TownTest, TheRatePreviewIsTheChangeThePlayerWillSee) {
+    BuildTown(1, 1);
+    GeneratorData& stall = Record(TeaStall);
+    stall.CurrentLevel = 1;
+    Manager<EconomyManager>().AddResource(Gold, 1e6);
+    stall.CurrentTier = 2;
+    stall.CurrentLevel = 10;
+    ASSERT_TRUE(Input::TapSceneObject(world(), "Building 1"));
+    ASSERT_TRUE(Shown("BuyPointButton")) << Text("GeneratorPanelCardTitle");
+    for (int buy = 0; buy < 12; ++buy) {
+        ASSERT_TRUE(Widget<Button>("BuyPointButton").Interactable)
+            << stall.CurrentLevel << " " << Text("UpgradeCost");
+        const std::string before = Text("EarningsRate");
+        const std::string preview = Text("EarningsRateIncrease");
+        ASSERT_TRUE(Input::PressButton(world(), "BuyPointButton"));
+        Refresh();
+        const std::string after = Text("EarningsRate");
+        // "Earnings rate: $1.1/s": the number between the sign and the unit.
+        const auto number = [](const std::string& text) {
+            return std::stod(text.substr(text.find('$') + 1));
+        };
+        EXPECT_NEAR(number(after) - number(before), std::stod(preview.substr(2)), 1e-9)
+            << "level " << stall.CurrentLevel << ": " << before << " " << preview << " -> " << after;
+    }
+}
+
+TEST_F(TownTest, UpgradeRowsKeepEveryTextInItsOwnBoxAndSayWhatOpensNext) {
+    ASSERT_TRUE(Input::PressButton(world(), "UpgradesButton"));
+    Refresh();
+    // Before the first upgrade opens the sheet says when it will.
+    ASSERT_TRUE(Shown("UpgradesTeaser"));
+    EXPECT_NE(Text("UpgradesTeaserText").find("level 4"), std::string::npos) << Text("UpgradesTeaserText");
+
+    Data().PlayerData.Level = 60;
+    Refresh();
+    EXPECT_FALSE(Shown("UpgradesTeaser")) << "all open";
+    for (std::size_t i = 0; i < Data().UpgradesData.size(); ++i) {
+        const std::string bar = "Upgrade " + std::to_string(i);
+        SCOPED_TRACE(bar);
+        const auto rect = [&](const std::string& part) {
+            return Object(bar + " " + part).GetComponent<RectTransform>()->CanvasRect();
+        };
+        const std::vector<Rect> boxes = {rect("Title"), rect("Description"), rect("Slider"), rect("Value"),
+                                         rect("Button")};
+        for (std::size_t a = 0; a < boxes.size(); ++a) {
+            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                const bool apart = boxes[a].Right() <= boxes[b].X || boxes[b].Right() <= boxes[a].X ||
+                                   boxes[a].Bottom() <= boxes[b].Y || boxes[b].Bottom() <= boxes[a].Y;
+                EXPECT_TRUE(apart) << "boxes " << a << " and " << b << " overlap";
+            }
+        }
+        const Rect card = Object(bar).GetComponent<RectTransform>()->CanvasRect();
+        for (const Rect& box : boxes) {
+            EXPECT_GE(box.X, card.X);
+            EXPECT_LE(box.Right(), card.Right());
+            EXPECT_LE(box.Bottom(), card.Bottom());
+        }
+        // A price with gold in it shows the gold beside the bolts.
+        const UpgradesData& record = Data().UpgradesData[i];
+        EXPECT_EQ(Shown(bar + " Gold"), record.CostPerLevel[Gold] > 0.0);
+        if (record.CostPerLevel[Gold] > 0.0) {
+            EXPECT_EQ(Text(bar + " Gold Cost"), TextFormatter::ToCurrency(record.CostPerLevel[Gold]));
+        }
+    }
+}
+
+TEST_F(TownTest, FiguresWalkToTheirPointsAndTakeANewOneAtTheNextRefresh) {
+    auto& mover = *world().FindObjectOfType<RandomPointsMover>();
+    const std::size_t firstGroup = mover.PointsGroups[0]->Points.size();
+    EXPECT_EQ(mover.AvailablePoints.size(), firstGroup) << "level 0 walks only the first group";
+
+    GameObject& figure = Object("Townsfolk 0");
+    auto& agent = *figure.GetComponent<WalkingAgent>();
+    const auto isAvailable = [&mover](const Vector3& point) {
+        return std::any_of(
+            mover.AvailablePoints.begin(), mover.AvailablePoints.end(), [&point](GameObject* p) {
+                return p->transform().Position.X == point.X && p->transform().Position.Z == point.Z;
+            });
+    };
+    // The frames run the refresh clock too: a new target comes only once the old one is
+    // within reach, and only at a refresh.
+    std::vector<std::pair<float, float>> visited;
+    float remaining = agent.RemainingDistance();
+    Vector3 target = agent.Destination();
+    for (int frame = 0; frame < 6000 && visited.size() < 6; ++frame) {
+        world().Step(0.05f);
+        const Vector3 now = agent.Destination();
+        if (now.X != target.X || now.Z != target.Z) {
+            EXPECT_LT(remaining, AgentMover::ArrivedWithin + agent.Speed * 0.05f);
+            EXPECT_TRUE(isAvailable(now));
+            visited.emplace_back(now.X, now.Z);
+            target = now;
+        }
+        remaining = agent.RemainingDistance();
+    }
+    ASSERT_EQ(visited.size(), 6u) << "it keeps walking";
+    std::sort(visited.begin(), visited.end());
+    EXPECT_GT(std::unique(visited.begin(), visited.end()) - visited.begin(), 2) << "it goes places";
+
+    // Without a refresh a figure that has arrived stays put.
+    AgentMover& walker = *figure.GetComponent<AgentMover>();
+    for (int frame = 0; frame < 4000 && agent.RemainingDistance() > 0.0f; ++frame) {
+        agent.Update(0.05f);
+    }
+    const Vector3 arrived = agent.Destination();
+    EXPECT_EQ(agent.RemainingDistance(), 0.0f);
+    EXPECT_FLOAT_EQ(figure.transform().Position.X, arrived.X);
+    EXPECT_FLOAT_EQ(figure.transform().Position.Z, arrived.Z);
+    walker.OnRefresh();
+    EXPECT_TRUE(isAvailable(agent.Destination()));
+
+    // A level-up that reaches a group's level adds its points at once.
+    Data().PlayerData.Level = mover.PointsGroups[1]->ShowOnLevel;
+    UIPlayerController::Instance->CallLeveledUp(Data().PlayerData.Level);
+    EXPECT_EQ(mover.AvailablePoints.size(), firstGroup + mover.PointsGroups[1]->Points.size());
+}
+
+TEST_F(TownTest, ScenerySwitchesAtTheLevels) {
+    auto& displayer = *world().FindObjectOfType<SceneLevelDisplayer>();
+    // The bench keeps the fountain's place until level 8 (entry 0 on, entry 8 off).
+    GameObject* bench = displayer.SceneLevelObjects[8].ObjectsOff.front();
+    GameObject* fountain = displayer.SceneLevelObjects[8].ObjectsOn.back();
+    const std::vector<GameObject*>& fromTheStart = displayer.SceneLevelObjects[0].ObjectsOn;
+    ASSERT_NE(std::find(fromTheStart.begin(), fromTheStart.end(), bench), fromTheStart.end());
+    EXPECT_EQ(fountain->GetComponent<SceneSprite>()->Sprite, "art/town/fountain");
+    const auto shownAt = [&](int level) {
+        Data().PlayerData.Level = level;
+        Refresh();
+        return std::make_pair(bench->ActiveSelf(), fountain->ActiveSelf());
+    };
+    EXPECT_EQ(shownAt(0), std::make_pair(true, false));
+    EXPECT_EQ(shownAt(7), std::make_pair(true, false));
+    EXPECT_EQ(shownAt(8), std::make_pair(false, true));
+    EXPECT_EQ(shownAt(30), std::make_pair(false, true));
+    // The figures arrive with the levels too.
+    EXPECT_TRUE(Object("Townsfolk 9").ActiveSelf());
+    EXPECT_EQ(shownAt(2).second, false);
+    EXPECT_FALSE(Object("Townsfolk 9").ActiveSelf());
+}
+
+TEST(SceneLevelDisplayerRules, AnEntryAboveTheLevelLeavesItsOffListAlone) {
+    World world;
+    GameObject& root = world.CreateGameObject("Root");
+    auto& displayer = root.AddComponent<SceneLevelDisplayer>();
+    GameObject& both = world.CreateGameObject("On at 3, off at 7");
+    GameObject& offOnly = world.CreateGameObject("Off at 5");
+    both.SetActive(false);
+    displayer.SceneLevelObjects.resize(8);
+    displayer.SceneLevelObjects[3].ObjectsOn = {&both};
+    displayer.SceneLevelObjects[7].ObjectsOff = {&both};
+    displayer.SceneLevelObjects[5].ObjectsOff = {&offOnly};
+    for (int level : {2, 3, 4, 5, 6, 7, 9}) {
+        offOnly.SetActive(true);
+        displayer.ShowForLevel(level);
+        EXPECT_EQ(both.ActiveSelf(), level >= 3 && level < 7) << level;
+        EXPECT_EQ(offOnly.ActiveSelf(), level < 5) << level;
+    }
+}
+
+TEST(ObjectScallerRules, BreathesBetweenItsBoundsPausingAFrameAtEachTurn) {
+    World world;
+    GameObject& object = world.CreateGameObject("Flowers");
+    auto& scaller = object.AddComponent<ObjectScaller>();
+    scaller.MinScale = 0.9f;
+    scaller.MaxScale = 1.1f;
+    float& scale = object.transform().Scale.Y;
+    scaller.Update(0.2f);
+    EXPECT_FLOAT_EQ(scale, 0.95f) << "shrinks first";
+    scale = 0.9f;
+    scaller.Update(0.2f);
+    EXPECT_FLOAT_EQ(scale, 0.9f) << "turns without moving";
+    EXPECT_TRUE(scaller.growing);
+    scaller.Update(0.2f);
+    EXPECT_FLOAT_EQ(scale, 0.95f);
+    scale = 1.1f;
+    scaller.Update(0.2f);
+    EXPECT_FALSE(scaller.growing);
+    EXPECT_FLOAT_EQ(scale, 1.1f);
+}
+
+} // namespace
