@@ -8,6 +8,7 @@
 #include "scene/CameraMover.h"
 #include "scene/CameraUIProxy.h"
 #include "scene/GameSceneManager.h"
+#include "scene/Harbour.h"
 #include "scene/ResourceSpawner.h"
 #include "scene/TownLayout.h"
 #include "ui/framework/UIGeneratorsController.h"
@@ -94,6 +95,7 @@ void BuildMainScene(World& world) {
         BuildScenery(world);
         BuildTown(world, data->GeneratorsData);
         BuildPickupSpots(world);
+        BuildHarbour(world);
         BuildCamera(world);
     }
     // Last: the buildings that joined the scene refresh are handed to the interface by now.

@@ -143,3 +143,18 @@ std::vector<TownLayout::Spot> TownLayout::GemSpots() {
     // Out past the plots among the trees: found by those who look around.
     return {Spot{-0.56f, 0.85f}, Spot{0.56f, 2.15f}};
 }
+
+TownLayout::Spot TownLayout::Pier() {
+    return Spot{RiverX(PierZ) - 0.1f, PierZ};
+}
+
+std::vector<TownLayout::Spot> TownLayout::Moorings(int count) {
+    // Side by side along the pier, a boat's length apart.
+    std::vector<Spot> spots;
+    const float step = count > 1 ? (PierLength - 0.08f) / static_cast<float>(count - 1) : 0.0f;
+    for (int k = 0; k < count; ++k) {
+        const float z = PierZ - (PierLength - 0.08f) * 0.5f + step * static_cast<float>(k);
+        spots.push_back(Spot{RiverX(z) + 0.01f, z});
+    }
+    return spots;
+}

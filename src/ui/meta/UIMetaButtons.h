@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/framework/UIObject.h"
+
+class UIPanel;
+class UIWarningMarker;
+struct InterfaceBuild;
+
+// The column of round buttons at the left of the main screen, under the top bar: the daily
+// gifts, the achievements and the time skips, each with its marker (a gift ready, the steps
+// waiting to be collected, a free skip ready).
+class UIMetaButtons : public UIObject {
+public:
+    UIPanel* DailyRewardsPanel = nullptr;
+    UIPanel* AchivementsPanel = nullptr;
+    UIWarningMarker* DailyWarning = nullptr;
+    UIWarningMarker* AchivementWarning = nullptr;
+    UIWarningMarker* TimeSkipWarning = nullptr;
+
+    void RefreshObject() override;
+
+    // The column on the always-on layer; the achievement marker is the root's.
+    static UIMetaButtons& CreatePrefab(InterfaceBuild& build);
+};
