@@ -149,12 +149,14 @@ TownLayout::Spot TownLayout::Pier() {
 }
 
 std::vector<TownLayout::Spot> TownLayout::Moorings(int count) {
-    // Side by side along the pier, a boat's length apart.
+    // In a line along the pier and a little past its ends, every other boat further out in the
+    // stream, so each one shows.
     std::vector<Spot> spots;
-    const float step = count > 1 ? (PierLength - 0.08f) / static_cast<float>(count - 1) : 0.0f;
+    const float span = PierLength + 0.1f;
+    const float step = count > 1 ? span / static_cast<float>(count - 1) : 0.0f;
     for (int k = 0; k < count; ++k) {
-        const float z = PierZ - (PierLength - 0.08f) * 0.5f + step * static_cast<float>(k);
-        spots.push_back(Spot{RiverX(z) + 0.01f, z});
+        const float z = PierZ - span * 0.5f + step * static_cast<float>(k);
+        spots.push_back(Spot{RiverX(z) + (k % 2 == 0 ? -0.005f : 0.055f), z});
     }
     return spots;
 }

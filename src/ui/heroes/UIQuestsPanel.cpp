@@ -44,7 +44,7 @@ UIQuest& QuestButton(GameObject& parent, int index, const QuestData& quest, UIQu
     choice.NameText->Text = quest.Name;
     choice.NameText->TextColor = UIStyle::Text;
     choice.NameText->Align = TextAlign::Left;
-    choice.NameText->gameObject().GetComponent<RectTransform>()->Local = Rect{32, 0, 300, 0};
+    choice.NameText->gameObject().GetComponent<RectTransform>()->Local = Rect{32, 0, 324, 0};
     UIPrefabs::Picture(object, name + " Timer", Rect{-236, 0, 72, 72}, "art/icons/timer", Anchor::Right);
     choice.TimeText = &UIPrefabs::Text(object, name + " Time", Rect{-24, 0, 200, 72}, "", UIStyle::BodySize,
                                        UIStyle::Text, Anchor::Right);

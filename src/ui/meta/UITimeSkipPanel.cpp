@@ -20,6 +20,8 @@
 namespace {
 
 constexpr float RowHeight = 180.0f;
+// Deep enough for white text to read on it.
+constexpr Color VideoBlue = Color::Hex(0x2A78C2);
 constexpr float RowStep = RowHeight + UIStyle::Gap;
 constexpr float IntroTop = 184.0f;
 constexpr float RowsTop = IntroTop + 160.0f;
