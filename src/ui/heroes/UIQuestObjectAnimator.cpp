@@ -44,14 +44,14 @@ void UIQuestObjectAnimator::RefreshObject() {
     const UIQuestsController& quests = *UIQuestsController::Instance;
     ObjectAnimation->SetBool(OnQuest, SailingOut());
     Model->SetActive(quests.QuestUnitUnlocked(ID));
-    CollectMarker->SetActive(quests.QuestUnitUnlocked(ID) && quests.IsOnQuest(ID) &&
-                             quests.QuestFinished(ID));
+    // A boat at the pier waits to be sent or to be collected from.
+    ActionMarker->SetActive(quests.QuestUnitUnlocked(ID) && !SailingOut());
 }
 
 void UIQuestObjectAnimator::Update(float deltaTime) {
-    if (CollectMarker->ActiveSelf()) {
+    if (ActionMarker->ActiveSelf()) {
         _markerTime += deltaTime;
-        CollectMarker->transform().Position.Y =
+        ActionMarker->transform().Position.Y =
             BoatHeight + 0.02f + 0.012f * std::fabs(std::sin(_markerTime * 4.0f));
     }
 }
@@ -94,7 +94,7 @@ UIQuestObjectAnimator& UIQuestObjectAnimator::CreatePrefab(GameObject& parent, i
     marker.transform().Position = Vector3{0.0f, BoatHeight + 0.02f, -0.01f};
     marker.AddComponent<SceneSprite>("art/icons/marker", 0.05f, 0.05f);
     marker.SetActive(false);
-    figure.CollectMarker = &marker;
+    figure.ActionMarker = &marker;
     root.SetActive(true);
     return figure;
 }

@@ -17,7 +17,7 @@ public:
     Animator* ObjectAnimation = nullptr;
     int ID = 0;
     GameObject* Model = nullptr;
-    GameObject* CollectMarker = nullptr;
+    GameObject* ActionMarker = nullptr;
 
     void Start() override;
     void Update(float deltaTime) override;

@@ -157,9 +157,10 @@ void UIDialogPanel::CreatePrefab(InterfaceBuild& build) {
                          Backdrops[i].Ground, 32.0f, Anchor::Bottom);
         panel.DialogImages.push_back(&sky.gameObject());
     }
+    // The speaker stands to the right, their name on a plate at the left.
     panel.CharacterImage =
-        &UIPrefabs::Picture(scene, "DialogCharacterImage", Rect{0, -8, 400, 400}, "", Anchor::Bottom);
-    Image& nameplate = UIPrefabs::Panel(scene, "DialogSpeakerPlate", Rect{24, -24, 520, 84},
+        &UIPrefabs::Picture(scene, "DialogCharacterImage", Rect{-48, -8, 400, 400}, "", Anchor::BottomRight);
+    Image& nameplate = UIPrefabs::Panel(scene, "DialogSpeakerPlate", Rect{24, -24, 400, 84},
                                         UIStyle::TitleBand, 42.0f, Anchor::BottomLeft);
     nameplate.Outline = Color::Hex(0xFFFFFF);
     nameplate.OutlineWidth = 4.0f;

@@ -12,6 +12,7 @@
 #include "ui/framework/UIPrefabs.h"
 #include "ui/framework/UIStyle.h"
 #include "ui/framework/UIVideosController.h"
+#include "ui/main/UIShowByLevel.h"
 #include "ui/menus/UIWarningMarker.h"
 #include "ui/meta/UIAchivementsPanel.h"
 
@@ -24,17 +25,19 @@ constexpr float CaptionHeight = 52.0f;
 constexpr float Step = ButtonSize + CaptionHeight + UIStyle::Gap;
 constexpr float ColumnTop = 440.0f;
 
-// A round button with its picture and a caption on a dark pill below it, for reading over the town.
+// A round button with its picture and a caption on a dark pill below it, for reading over the town,
+// together in an entry named `name` + "Entry".
 Button& RoundButton(GameObject& column, const std::string& name, float y, const std::string& picture,
                     const std::string& caption, Color color) {
-    Image& face =
-        UIPrefabs::Panel(column, name, Rect{0, y, ButtonSize, ButtonSize}, color, ButtonSize * 0.5f);
+    GameObject& entry =
+        UIPrefabs::Node(column, name + "Entry", Rect{0, y, ButtonSize, ButtonSize + CaptionHeight});
+    Image& face = UIPrefabs::Panel(entry, name, Rect{0, 0, ButtonSize, ButtonSize}, color, ButtonSize * 0.5f);
     face.Outline = Color::Hex(0xFFFFFF);
     face.OutlineWidth = 6.0f;
     auto& button = face.gameObject().AddComponent<Button>();
     UIPrefabs::Picture(face.gameObject(), name + "Icon", Rect{0, 0, 96, 96}, picture, Anchor::Center);
-    Image& pill = UIPrefabs::Panel(column, name + "Caption",
-                                   Rect{-8, y + ButtonSize + 4, ButtonSize + 16, CaptionHeight - 8},
+    Image& pill = UIPrefabs::Panel(entry, name + "Caption",
+                                   Rect{-8, ButtonSize + 4, ButtonSize + 16, CaptionHeight - 8},
                                    Color::Hex(0x3B3B3B, 200), 22.0f);
     UIPrefabs::Text(pill.gameObject(), name + "Label", Rect{4, 0, 4, 0}, caption, UIStyle::CaptionSize,
                     UIStyle::WhiteText, Anchor::Stretch)
@@ -60,17 +63,8 @@ UIMetaButtons& UIMetaButtons::CreatePrefab(InterfaceBuild& build) {
     auto& buttons = column.AddComponent<UIMetaButtons>();
     UIManager& root = build.Manager;
 
-    Button& daily =
-        RoundButton(column, "DailyRewardsButton", 0, "art/icons/calendar", "Daily", UIStyle::Tickets);
-    daily.OnClick.Subscribe([&buttons] {
-        if (buttons.DailyRewardsPanel != nullptr) {
-            buttons.DailyRewardsPanel->OpenPanel();
-        }
-    });
-    buttons.DailyWarning = &UIWarningMarker::CreatePrefab(daily.gameObject(), "DailyRewardsMarker");
-
     Button& achivements =
-        RoundButton(column, "AchivementsButton", Step, "art/icons/trophy", "Goals", UIStyle::TitleBand);
+        RoundButton(column, "AchivementsButton", 0, "art/icons/trophy", "Goals", UIStyle::TitleBand);
     achivements.OnClick.Subscribe([&buttons] {
         if (buttons.AchivementsPanel != nullptr) {
             buttons.AchivementsPanel->OpenPanel();
@@ -80,7 +74,7 @@ UIMetaButtons& UIMetaButtons::CreatePrefab(InterfaceBuild& build) {
     root.AchivementWarning = buttons.AchivementWarning;
 
     Button& skip =
-        RoundButton(column, "TimeSkipButton", 2 * Step, "art/icons/skip", "Skip", Color::Hex(0x3D8BFF));
+        RoundButton(column, "TimeSkipButton", Step, "art/icons/skip", "Skip", Color::Hex(0x3D8BFF));
     skip.OnClick.Subscribe([&root] {
         // Like the bottom bar, the shortcuts wait while another panel is open.
         if (UIObject::ActivePanel == nullptr) {
@@ -89,6 +83,19 @@ UIMetaButtons& UIMetaButtons::CreatePrefab(InterfaceBuild& build) {
     });
     buttons.TimeSkipWarning = &UIWarningMarker::CreatePrefab(skip.gameObject(), "TimeSkipMarker");
     buttons.TimeSkipWarning->Counter->Text = "!";
+    Button& daily =
+        RoundButton(column, "DailyRewardsButton", 2 * Step, "art/icons/calendar", "Daily", UIStyle::Tickets);
+    daily.OnClick.Subscribe([&buttons] {
+        if (buttons.DailyRewardsPanel != nullptr) {
+            buttons.DailyRewardsPanel->OpenPanel();
+        }
+    });
+    buttons.DailyWarning = &UIWarningMarker::CreatePrefab(daily.gameObject(), "DailyRewardsMarker");
+
+    // The calendar arrives with its own story, at the level the gifts start popping up.
+    auto& byLevel = column.AddComponent<UIShowByLevel>();
+    byLevel.ObjectsToShow = {column.FindChild("DailyRewardsButtonEntry")};
+    byLevel.LevelToShowOn = {DailyRewardsLevel};
     column.SetActive(true);
     return buttons;
 }

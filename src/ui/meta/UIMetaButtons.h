@@ -6,11 +6,13 @@ class UIPanel;
 class UIWarningMarker;
 struct InterfaceBuild;
 
-// The column of round buttons at the left of the main screen, under the top bar: the daily
-// gifts, the achievements and the time skips, each with its marker (a gift ready, the steps
-// waiting to be collected, a free skip ready).
+// The column of round buttons at the left of the main screen, under the top bar: the
+// achievements, the time skips and (from the level the gifts start) the daily gifts, each with
+// its marker (the steps waiting to be collected, a free skip ready, a gift ready).
 class UIMetaButtons : public UIObject {
 public:
+    static constexpr int DailyRewardsLevel = 3;
+
     UIPanel* DailyRewardsPanel = nullptr;
     UIPanel* AchivementsPanel = nullptr;
     UIWarningMarker* DailyWarning = nullptr;

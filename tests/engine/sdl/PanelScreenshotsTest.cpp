@@ -28,6 +28,13 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         InterfaceFixture::SetUp();
     }
+
+public:
+    // The calendar opens by itself from level 3.
+    void ReachLevel(int level) {
+        Data().PlayerData.Level = level;
+        RunFrames(3, 0.2f);
+    }
 };
 
 struct PanelShot {
@@ -137,33 +144,33 @@ void Press(World& world, const std::string& name) {
 
 INSTANTIATE_TEST_SUITE_P(
     Panels, PanelScreenshots,
-    ::testing::Values(
-        PanelShot{"Story", "DialogPanelCardTitle", [](PanelScreenshotsTest&, World&) {}},
-        PanelShot{"DailyGifts", "DailyRewardsPanelCardTitle",
-                  [](PanelScreenshotsTest&, World& world) { Press(world, "DailyRewardsButton"); }},
-        PanelShot{"Achievements", "AchivementsPanelCardTitle",
-                  [](PanelScreenshotsTest&, World& world) { Press(world, "AchivementsButton"); }},
-        PanelShot{"TimeSkip", "TimeSkipPanelCardTitle",
-                  [](PanelScreenshotsTest&, World& world) { Press(world, "TimeSkipButton"); }},
-        PanelShot{"Harbour", "QuestsPanelCardTitle",
-                  [](PanelScreenshotsTest&, World& world) {
-                      EXPECT_TRUE(Input::TapSceneObject(world, "Pier"));
-                      Press(world, "Quest Unit 1 Send");
-                      Press(world, "Quest 2");
-                  }},
-        PanelShot{"QuestChoice", "QuestsPanelCardTitle",
-                  [](PanelScreenshotsTest&, World& world) {
-                      EXPECT_TRUE(Input::TapSceneObject(world, "Pier"));
-                      Press(world, "Quest Unit 0 Send");
-                  }},
-        PanelShot{"QuestReward", "QuestsPanelCardTitle",
-                  [](PanelScreenshotsTest&, World& world) {
-                      auto& quests = *world.FindObjectOfType<QuestsManager>();
-                      quests.StartQuest(1, 1);
-                      quests.AddTicksToAllQuests(100000);
-                      EXPECT_TRUE(Input::TapSceneObject(world, "Pier"));
-                      Press(world, "Quest Unit 0 Collect");
-                  }}),
+    ::testing::Values(PanelShot{"Story", "DialogPanelCardTitle", [](PanelScreenshotsTest&, World&) {}},
+                      PanelShot{"DailyGifts", "DailyRewardsPanelCardTitle",
+                                [](PanelScreenshotsTest& test, World&) { test.ReachLevel(3); }},
+                      PanelShot{
+                          "Achievements", "AchivementsPanelCardTitle",
+                          [](PanelScreenshotsTest&, World& world) { Press(world, "AchivementsButton"); }},
+                      PanelShot{"TimeSkip", "TimeSkipPanelCardTitle",
+                                [](PanelScreenshotsTest&, World& world) { Press(world, "TimeSkipButton"); }},
+                      PanelShot{"Harbour", "QuestsPanelCardTitle",
+                                [](PanelScreenshotsTest&, World& world) {
+                                    EXPECT_TRUE(Input::TapSceneObject(world, "Pier"));
+                                    Press(world, "Quest Unit 1 Send");
+                                    Press(world, "Quest 2");
+                                }},
+                      PanelShot{"QuestChoice", "QuestsPanelCardTitle",
+                                [](PanelScreenshotsTest&, World& world) {
+                                    EXPECT_TRUE(Input::TapSceneObject(world, "Pier"));
+                                    Press(world, "Quest Unit 0 Send");
+                                }},
+                      PanelShot{"QuestReward", "QuestsPanelCardTitle",
+                                [](PanelScreenshotsTest&, World& world) {
+                                    auto& quests = *world.FindObjectOfType<QuestsManager>();
+                                    quests.StartQuest(1, 1);
+                                    quests.AddTicksToAllQuests(100000);
+                                    EXPECT_TRUE(Input::TapSceneObject(world, "Pier"));
+                                    Press(world, "Quest Unit 0 Collect");
+                                }}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace

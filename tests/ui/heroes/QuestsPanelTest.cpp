@@ -49,6 +49,7 @@ TEST_F(QuestsPanelTest, ABoatIsSentFromThePierSailsOutComesHomeAndItsRewardIsSho
     Refresh();
     EXPECT_TRUE(Boat(1).Model->ActiveSelf());
     EXPECT_FALSE(Boat(1).ObjectAnimation->GetBool("onQuest"));
+    EXPECT_TRUE(Boat(1).ActionMarker->ActiveSelf()) << "waiting at the pier to be sent";
 
     ASSERT_TRUE(Input::TapSceneObject(world(), "Pier"));
     ASSERT_TRUE(Shown("QuestUnitsPanel"));
@@ -72,6 +73,7 @@ TEST_F(QuestsPanelTest, ABoatIsSentFromThePierSailsOutComesHomeAndItsRewardIsSho
     Refresh();
     EXPECT_TRUE(Boat(1).ObjectAnimation->GetBool("onQuest"));
     EXPECT_EQ(Boat(1).ObjectAnimation->CurrentState(), "Ship_Idle_Sea");
+    EXPECT_FALSE(Boat(1).ActionMarker->ActiveSelf());
 
     // The quest runs on the frame clock: one tick a frame of a quarter second and a bit.
     ASSERT_TRUE(Press("QuestsCloseButton"));
@@ -79,7 +81,7 @@ TEST_F(QuestsPanelTest, ABoatIsSentFromThePierSailsOutComesHomeAndItsRewardIsSho
     RunFrames(ticks + 2, 0.26f);
     EXPECT_TRUE(Quests().QuestFinished(1));
     EXPECT_FALSE(Boat(1).ObjectAnimation->GetBool("onQuest")) << "home, waiting to be collected";
-    EXPECT_TRUE(Boat(1).CollectMarker->ActiveSelf());
+    EXPECT_TRUE(Boat(1).ActionMarker->ActiveSelf());
 
     ASSERT_TRUE(Input::TapSceneObject(world(), "Boat 1")) << "a boat opens the harbour too";
     ASSERT_TRUE(Shown("Quest Unit 0 CollectBar"));
@@ -103,8 +105,6 @@ TEST_F(QuestsPanelTest, ABoatIsSentFromThePierSailsOutComesHomeAndItsRewardIsSho
     (void)bolts;
     ASSERT_TRUE(Press("QuestRewardOkButton"));
     EXPECT_TRUE(Shown("Quest Unit 0 SendShipBar"));
-    Refresh();
-    EXPECT_FALSE(Boat(1).CollectMarker->ActiveSelf());
 }
 
 TEST_F(QuestsPanelTest, ASpeedUpIsUsableOnlyWhenTheGemsPayAndBringsTheBoatHome) {

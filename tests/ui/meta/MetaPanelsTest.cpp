@@ -136,12 +136,13 @@ TEST_F(MetaPanelsTest, TheDailyGiftsOpenByThemselvesAtLevelThreeCollectOnCloseAn
     FinishOpeningStory();
     Refresh();
     EXPECT_FALSE(Shown("DailyRewardsPanel")) << "not below level 3";
-    EXPECT_TRUE(Shown("DailyRewardsMarker")) << "the calendar button shows the waiting gift";
+    EXPECT_FALSE(Shown("DailyRewardsButton")) << "the calendar comes with level 3";
     // The level's own story is not the subject here.
     Story(6).Finished = true;
     Data().PlayerData.Level = 3;
     Refresh();
     ASSERT_TRUE(Shown("DailyRewardsPanel"));
+    EXPECT_TRUE(Shown("DailyRewardsMarker")) << "the calendar button shows the waiting gift";
     EXPECT_EQ(Text("Daily Reward 0 Day"), "DAY 1");
     EXPECT_EQ(Text("Daily Reward 0 Amount"), "x150");
     EXPECT_TRUE(Shown("Daily Reward 0 Ready"));
