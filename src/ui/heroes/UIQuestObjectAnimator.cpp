@@ -52,7 +52,7 @@ void UIQuestObjectAnimator::Update(float deltaTime) {
     if (ActionMarker->ActiveSelf()) {
         _markerTime += deltaTime;
         ActionMarker->transform().Position.Y =
-            BoatHeight + 0.02f + 0.012f * std::fabs(std::sin(_markerTime * 4.0f));
+            BoatHeight * 0.8f + 0.012f * std::fabs(std::sin(_markerTime * 4.0f));
     }
 }
 
@@ -91,7 +91,7 @@ UIQuestObjectAnimator& UIQuestObjectAnimator::CreatePrefab(GameObject& parent, i
     figure.Model = &model;
 
     GameObject& marker = world.CreateGameObject("Boat Marker", &root);
-    marker.transform().Position = Vector3{0.0f, BoatHeight + 0.02f, -0.01f};
+    marker.transform().Position = Vector3{0.0f, BoatHeight * 0.8f, -0.01f};
     marker.AddComponent<SceneSprite>("art/icons/marker", 0.05f, 0.05f);
     marker.SetActive(false);
     figure.ActionMarker = &marker;

@@ -62,39 +62,39 @@ UIQuestUnit& UIQuestUnit::CreatePrefab(GameObject& parent, int index, float widt
     UIPrefabs::Picture(object, name + " Boat", Rect{12, 24, 176, 144}, boat);
     const float textX = 200.0f;
     const float barWidth = width - textX - 16.0f;
-    Label& title = UIPrefabs::Text(object, name + " Name", Rect{textX, 10, 360, 56}, "", UIStyle::BodySize,
+    Label& title = UIPrefabs::Text(object, name + " Name", Rect{textX, 10, 420, 56}, "", UIStyle::BodySize,
                                    UIStyle::Text);
     title.Bold = true;
     title.Align = TextAlign::Left;
     row.NameText = &title;
-    row.StatusText = &UIPrefabs::Text(object, name + " Status", Rect{textX, 62, 360, 44}, "",
+    row.StatusText = &UIPrefabs::Text(object, name + " Status", Rect{textX, 62, 420, 44}, "",
                                       UIStyle::CaptionSize, UIStyle::SecondaryText);
     row.StatusText->Align = TextAlign::Left;
 
     const Rect bars{textX, 0, barWidth, Height - UIStyle::Gap};
     row.SendShipBar = &UIPrefabs::Node(object, name + " SendShipBar", bars);
-    UIPrefabs::TextButton(*row.SendShipBar, name + " Send", Rect{0, -16, 260, 144}, "Send", UIStyle::Action,
+    UIPrefabs::TextButton(*row.SendShipBar, name + " Send", Rect{0, -16, 228, 144}, "Send", UIStyle::Action,
                           Anchor::BottomRight, UIStyle::NumberSize)
         .OnClick.Subscribe([&row] { row.SelectQuestUnit(); });
 
     row.SpeedUpBar = &UIPrefabs::Node(object, name + " SpeedUpBar", bars);
     GameObject& slider =
-        UIPrefabs::Node(*row.SpeedUpBar, name + " Progress", Rect{0, 118, barWidth - 292, 56});
+        UIPrefabs::Node(*row.SpeedUpBar, name + " Progress", Rect{0, 118, barWidth - 252, 56});
     row.QuestProgressSlider = &slider.AddComponent<::Slider>();
     row.QuestProgressSlider->FillColor = UIStyle::Bolts;
     row.QuestProgressSlider->CornerRadius = 28.0f;
     row.QuestTimeText = &UIPrefabs::Text(slider, name + " Time", Rect{0, 0, 0, 0}, "", UIStyle::CaptionSize,
                                          UIStyle::Text, Anchor::Stretch);
     row.QuestTimeText->Bold = true;
-    row.SpeedUpButton = &MetaPrefabs::IconButton(*row.SpeedUpBar, name + " SpeedUp", Rect{0, -16, 260, 144},
+    row.SpeedUpButton = &MetaPrefabs::IconButton(*row.SpeedUpBar, name + " SpeedUp", Rect{0, -16, 228, 144},
                                                  MetaPrefabs::ResourcePicture(Gems), "", UIStyle::GemsDark,
                                                  Anchor::BottomRight);
     row.SpeedUpButton->OnClick.Subscribe([&row] { row.SpeedUpQuest(); });
     row.SpeedUpCost = &MetaPrefabs::ButtonLabel(*row.SpeedUpButton);
 
     row.CollectBar = &UIPrefabs::Node(object, name + " CollectBar", bars);
-    UIPrefabs::TextButton(*row.CollectBar, name + " Collect", Rect{0, -16, 260, 144}, "Collect",
-                          UIStyle::Action, Anchor::BottomRight, UIStyle::NumberSize)
+    UIPrefabs::TextButton(*row.CollectBar, name + " Collect", Rect{0, -16, 228, 144}, "Collect",
+                          UIStyle::Action, Anchor::BottomRight, UIStyle::BodySize)
         .OnClick.Subscribe([&row] { row.CollectQuest(); });
 
     row.InactvieBar = &UIPrefabs::Node(object, name + " InactiveBar", bars);

@@ -56,8 +56,8 @@ UIDailyReward& UIDailyReward::CreatePrefab(GameObject& parent, int index, float 
     box.AmountText->Bold = true;
 
     // The day to collect now wears a green frame that breathes.
-    Image& frame = UIPrefabs::Panel(object, name + " Ready", Rect{-10, -10, -10, -10}, Color{0, 0, 0, 0},
-                                    34.0f, Anchor::Stretch);
+    Image& frame = UIPrefabs::Panel(object, name + " Ready", Rect{-10, -10, -10, -10},
+                                    Color::Hex(0x3FAE5A, 48), 34.0f, Anchor::Stretch);
     frame.Outline = UIStyle::Action;
     frame.OutlineWidth = 10.0f;
     frame.gameObject().AddComponent<Animator>().AddState(
@@ -66,7 +66,7 @@ UIDailyReward& UIDailyReward::CreatePrefab(GameObject& parent, int index, float 
     box.CanCollectImage = &frame.gameObject();
 
     Image& check =
-        UIPrefabs::Picture(object, name + " Check", Rect{6, -6, 72, 72}, "art/icons/check", Anchor::TopRight);
+        UIPrefabs::Picture(object, name + " Check", Rect{40, 18, 72, 72}, "art/icons/check", Anchor::Center);
     check.gameObject().SetActive(false);
     box.Checkmark = &check.gameObject();
     return box;

@@ -117,9 +117,9 @@ UITimeSkipPanel& UITimeSkipPanel::CreatePrefab(InterfaceBuild& build) {
     }
     const float videoY = RowsTop + static_cast<float>(TimeSkipLevelCount) * RowStep;
     SkipRow(card, "TimeSkipVideo", videoY, "art/icons/video").Text = "Free skip";
-    panel.VideoTimeSkipButton = &MetaPrefabs::IconButton(
-        *card.FindChild("TimeSkipVideo"), "TimeSkipVideoButton", Rect{-20, 0, 340, 144}, "art/icons/video",
-        "AD", UIStyle::Bolts, Anchor::Right);
+    panel.VideoTimeSkipButton =
+        &MetaPrefabs::IconButton(*card.FindChild("TimeSkipVideo"), "TimeSkipVideoButton",
+                                 Rect{-20, 0, 340, 144}, "art/icons/video", "AD", VideoBlue, Anchor::Right);
     panel.VideoTimeSkipButton->OnClick.Subscribe([&panel] { panel.WatchRewardedVideo(); });
     panel.VideoTimerText = &MetaPrefabs::ButtonLabel(*panel.VideoTimeSkipButton);
     build.Manager.TimeSkipPanel = &panel;
