@@ -6,16 +6,10 @@
 
 void PanelOpenerObject::Awake() {
     if (auto* tappable = gameObject().GetComponent<SceneTappable>()) {
-        _tapToken = tappable->OnTap.Subscribe([] {
+        tappable->OnTap.Subscribe([] {
             if (GameSceneManager::Instance != nullptr) {
                 GameSceneManager::Instance->OpenQuestPanel();
             }
         });
-    }
-}
-
-void PanelOpenerObject::OnDestroy() {
-    if (auto* tappable = gameObject().GetComponent<SceneTappable>()) {
-        tappable->OnTap.Unsubscribe(_tapToken);
     }
 }

@@ -182,6 +182,27 @@ TEST_F(MetaPanelsTest, TheDailyGiftsOpenByThemselvesAtLevelThreeCollectOnCloseAn
     EXPECT_TRUE(Shown("DailyRewardsPanel"));
 }
 
+TEST_F(MetaPanelsTest, OnDayEightTheBlockOfTenShowsItsGiftsAndTheFirstSevenAreTicked) {
+    StartInterface();
+    SkipLoading();
+    Data().PlayerData.Level = 5;
+    Data().GameData.DailyRewardIndex = 7;
+    Data().GameData.LastDailyRewardCollectedTimestamp = DateTime::FromUtcCalendar(2026, 2, 28);
+    Refresh();
+    ASSERT_TRUE(Shown("DailyRewardsPanel"));
+    for (int box = 0; box < 20; ++box) {
+        const std::string name = "Daily Reward " + std::to_string(box);
+        EXPECT_EQ(Shown(name + " Amount"), box < 10) << box;
+        EXPECT_EQ(Shown(name + " Check"), box < 7) << box;
+        EXPECT_EQ(Shown(name + " Ready"), box == 7) << box;
+        const Picture& expected = box < 10
+                                      ? Data().DailyRewardsData[static_cast<std::size_t>(box)].Image
+                                      : Data().DailyRewardsData[static_cast<std::size_t>(box)].InactiveImage;
+        EXPECT_EQ(Widget<Image>(name + " Image").Sprite, expected) << box;
+    }
+    EXPECT_EQ(Text("DailyRewardsNextText"), "Day 8 is ready: tap it!");
+}
+
 TEST_F(MetaPanelsTest, AnAchievementStepIsCollectedFromItsRowAndTheMarkerDrops) {
     StartInterface({}, true, true);
     SkipLoading();
