@@ -2,6 +2,7 @@
 // 540 x 960), an idle frame of the game loop with its drawing, and one interface refresh.
 #include "app/GameSession.h"
 #include "core/DataProvider.h"
+#include "core/StoriesDataProvider.h"
 #include "engine/FakeClock.h"
 #include "engine/GameObject.h"
 #include "engine/MemoryStorage.h"
@@ -12,6 +13,7 @@
 #include "engine/widgets/Camera.h"
 #include "generators/GeneratorData.h"
 #include "generators/PlayerData.h"
+#include "meta/StoryData.h"
 #include "ui/framework/UIGeneratorsController.h"
 #include "ui/framework/UIPlayerController.h"
 #include "ui/framework/UIRefreshManager.h"
@@ -43,9 +45,14 @@ struct MainScreen {
         options.WithInterface = true;
         session = std::make_unique<GameSession>(options);
         session->Start();
-        // Unless a panel is what is measured, the consent question of a new game is answered.
+        // Unless a panel is what is measured, the consent question of a new game is answered and
+        // the stories are told.
         if (consentAnswered) {
             session->world().FindObjectOfType<UIConsentPanel>()->ClosePanel();
+            for (StoryData& story :
+                 session->world().Find("Startup")->GetComponent<StoriesDataProvider>()->StoriesData) {
+                story.Finished = true;
+            }
         }
         auto& data = *session->world().Find("Startup")->GetComponent<DataProvider>();
         for (auto& generator : data.GeneratorsData) {

@@ -8,10 +8,14 @@
 #include "persistence/TimeAwayCalcualtor.h"
 #include "rewards/IAPStore.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 constexpr double SecondsPerDay = 86400.0;
+// Beyond ten years of waiting the calendar is as good as closed.
+constexpr double MaxWaitDays = 3650.0;
 } // namespace
 
 void DailyRewardsManager::Init(std::vector<DailyRewardData>& dailyRewardsData, GameData& gameData,
@@ -27,15 +31,46 @@ void DailyRewardsManager::Init(std::vector<DailyRewardData>& dailyRewardsData, G
 
 bool DailyRewardsManager::CanCollectDailyReward() const {
     const int index = _gameData->DailyRewardIndex;
-    if (index >= CalendarDays) {
+    // An index outside the calendar (a damaged save) offers nothing rather than a day that is not there.
+    if (index < 0 || index >= CalendarDays || index >= static_cast<int>(_dailyRewardsData->size())) {
         return false;
     }
     if (index == 0) {
         return true;
     }
-    const float seconds = TimeAwayCalcualtor::CalculateTimeFromDates(
-        _gameData->LastDailyRewardCollectedTimestamp, Services::Clock().Now());
-    return seconds > _gameData->DailyRewardTimer;
+    return Services::Clock().Now() > NextRewardOpens();
+}
+
+void DailyRewardsManager::Update(float) {
+    // A collection day ahead of the clock (set forward, then back) counts as today; writing today
+    // in its place lets tomorrow open instead of waiting for the day that was stored.
+    const DateTime now = Services::Clock().Now();
+    if (DateTime(_gameData->LastDailyRewardCollectedTimestamp) > now) {
+        _gameData->LastDailyRewardCollectedTimestamp = StartOfLocalDay(now);
+    }
+}
+
+DateTime DailyRewardsManager::NextRewardOpens() const {
+    const DateTime now = Services::Clock().Now();
+    DateTime collected = _gameData->LastDailyRewardCollectedTimestamp;
+    if (collected > now) {
+        collected = now;
+    }
+    // The wait is counted on the local calendar and wall clock: a 23- or 25-hour day of a clock
+    // change still opens the next day at its midnight.
+    double wait = _gameData->DailyRewardTimer;
+    if (!(wait > 0.0)) {
+        wait = 0.0;
+    }
+    wait = std::min(wait, MaxWaitDays * SecondsPerDay);
+    const auto wholeSeconds = static_cast<std::int64_t>(wait);
+    const auto days = static_cast<int>(wholeSeconds / 86400);
+    const auto hours = static_cast<int>(wholeSeconds % 86400 / 3600);
+    const auto minutes = static_cast<int>(wholeSeconds % 3600 / 60);
+    const auto seconds = static_cast<int>(wholeSeconds % 60);
+    return Services::Clock()
+        .FromLocalCalendar(1970, 1, 1 + LocalDayNumber(collected) + days, hours, minutes, seconds)
+        .AddSeconds(wait - static_cast<double>(wholeSeconds));
 }
 
 void DailyRewardsManager::CollectDailyReward() {
@@ -51,9 +86,7 @@ void DailyRewardsManager::CollectDailyReward() {
 }
 
 float DailyRewardsManager::TimeToNextDailyReward() const {
-    return static_cast<float>(SecondsPerDay) -
-           TimeAwayCalcualtor::CalculateTimeFromDates(_gameData->LastDailyRewardCollectedTimestamp,
-                                                      Services::Clock().Now());
+    return -TimeAwayCalcualtor::CalculateTimeFromDates(NextRewardOpens(), Services::Clock().Now());
 }
 
 const DailyRewardData& DailyRewardsManager::GetDailyRewardForDay(int day) const {
@@ -64,18 +97,21 @@ int DailyRewardsManager::CurrentRewardIndex() const {
     return _gameData->DailyRewardIndex;
 }
 
-DateTime DailyRewardsManager::StartOfLocalDay(DateTime moment) {
+int DailyRewardsManager::LocalDayNumber(DateTime moment) {
     // The local date is within a day of the UTC date wherever the device is, so the latest
     // local midnight among those three days that is not after the moment is the one.
     const IClock& clock = Services::Clock();
     const int utcDay = static_cast<int>(std::floor(moment.ToUnixSeconds() / SecondsPerDay));
     for (int day = utcDay + 1; day >= utcDay - 1; --day) {
-        const DateTime midnight = clock.FromLocalCalendar(1970, 1, 1 + day, 0, 0, 0);
-        if (midnight <= moment) {
-            return midnight;
+        if (clock.FromLocalCalendar(1970, 1, 1 + day, 0, 0, 0) <= moment) {
+            return day;
         }
     }
-    return clock.FromLocalCalendar(1970, 1, utcDay, 0, 0, 0);
+    return utcDay - 1;
+}
+
+DateTime DailyRewardsManager::StartOfLocalDay(DateTime moment) {
+    return Services::Clock().FromLocalCalendar(1970, 1, 1 + LocalDayNumber(moment), 0, 0, 0);
 }
 
 void DailyRewardsManager::ApplyReward(const DailyRewardData& reward) {

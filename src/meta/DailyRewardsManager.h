@@ -14,8 +14,10 @@ class IAPStore;
 struct GameData;
 
 // The calendar of daily rewards: the first day at once, each later day once the wait has passed
-// since the local day of the previous collection. The index and the day of the last collection
-// live in GameData, which is saved.
+// since the local day of the previous collection, counted on the local calendar and wall clock
+// (so the 23- and 25-hour days of a clock change open the next day at its midnight too). A stored
+// day ahead of the clock counts as today. The index and the day of the last collection live in
+// GameData, which is saved.
 class DailyRewardsManager : public Component {
 public:
     // The calendar ends here; later entries, if authored, are never given.
@@ -28,14 +30,21 @@ public:
     bool CanCollectDailyReward() const;
     // Grants the next day's reward and stores the start of today as the collection day.
     void CollectDailyReward();
-    // A day after the stored collection day, counted down from now; negative once it has passed.
+    // Seconds from now until the next day opens; negative once it has.
     float TimeToNextDailyReward() const;
+    // The moment the next day opens: the wait after the start of the stored collection day.
+    DateTime NextRewardOpens() const;
     const DailyRewardData& GetDailyRewardForDay(int day) const;
     const std::vector<DailyRewardData>& GetDailyRewards() const { return *_dailyRewardsData; }
     int CurrentRewardIndex() const;
 
     // 00:00 of the local calendar day that holds `moment`.
     static DateTime StartOfLocalDay(DateTime moment);
+    // The local calendar day that holds `moment`, counted from 1 January 1970.
+    static int LocalDayNumber(DateTime moment);
+
+    // Puts a stored collection day that lies ahead of the clock back to today.
+    void Update(float deltaTime) override;
 
     Event<> OnCollect;
 

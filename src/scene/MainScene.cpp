@@ -8,6 +8,7 @@
 #include "scene/CameraMover.h"
 #include "scene/CameraUIProxy.h"
 #include "scene/GameSceneManager.h"
+#include "scene/Harbour.h"
 #include "scene/ResourceSpawner.h"
 #include "scene/TownLayout.h"
 #include "scene/TownLife.h"
@@ -96,6 +97,7 @@ void BuildMainScene(World& world) {
         BuildTown(world, data->GeneratorsData);
         BuildPickupSpots(world);
         TownLife::Build(world);
+        BuildHarbour(world);
         BuildCamera(world);
     }
     // Last: the buildings that joined the scene refresh are handed to the interface by now.

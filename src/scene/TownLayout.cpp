@@ -143,3 +143,20 @@ std::vector<TownLayout::Spot> TownLayout::GemSpots() {
     // Out past the plots among the trees: found by those who look around.
     return {Spot{-0.56f, 0.85f}, Spot{0.56f, 2.15f}};
 }
+
+TownLayout::Spot TownLayout::Pier() {
+    return Spot{RiverX(PierZ) - 0.1f, PierZ};
+}
+
+std::vector<TownLayout::Spot> TownLayout::Moorings(int count) {
+    // In a line along the pier and a little past its ends, every other boat further out in the
+    // stream, so each one shows.
+    std::vector<Spot> spots;
+    const float span = PierLength + 0.1f;
+    const float step = count > 1 ? span / static_cast<float>(count - 1) : 0.0f;
+    for (int k = 0; k < count; ++k) {
+        const float z = PierZ - span * 0.5f + step * static_cast<float>(k);
+        spots.push_back(Spot{RiverX(z) + (k % 2 == 0 ? -0.005f : 0.055f), z});
+    }
+    return spots;
+}

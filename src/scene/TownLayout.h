@@ -60,4 +60,12 @@ public:
     static std::vector<Spot> CoinSpots();
     // Where gems turn up, a little off the beaten track.
     static std::vector<Spot> GemSpots();
+
+    // The harbour between the first rows: a pier along the left edge of the river (its middle;
+    // it runs PierLength along z) and the moorings of the boats beside it, nearest first.
+    static constexpr float PierZ = 0.6f;
+    static constexpr float PierWidth = 0.09f;
+    static constexpr float PierLength = 0.4f;
+    static Spot Pier();
+    static std::vector<Spot> Moorings(int count);
 };

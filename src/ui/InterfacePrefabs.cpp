@@ -1,6 +1,8 @@
 #include "ui/InterfacePrefabs.h"
 
+#include "ui/heroes/QuestPanels.h"
 #include "ui/main/UIMainScreen.h"
+#include "ui/meta/MetaPanels.h"
 #include "ui/persistence/UISaveNotice.h"
 #include "ui/rewards/UIConsentPanel.h"
 #include "ui/rewards/UIRateUsPanel.h"
@@ -9,6 +11,8 @@ const std::vector<InterfacePrefab>& InterfacePrefabs() {
     static const std::vector<InterfacePrefab> prefabs = {
         // One line per subsystem's panels.
         BuildMainScreen,
+        BuildQuestPanels,
+        BuildMetaPanels,
         UIRateUsPanel::CreatePrefab,
         // Last of the pop-ups: consent is asked before anything else.
         UIConsentPanel::CreatePrefab,

@@ -1,7 +1,13 @@
 #include "engine/FakeClock.h"
+#include "engine/SystemClock.h"
 #include "support/MetaFixture.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -152,5 +158,141 @@ INSTANTIATE_TEST_SUITE_P(
                       RewardCase{"CharacterGetsTenPoints", DailyRewardType::Character, 1, 2, 0.0, 0, 10, 2},
                       RewardCase{"GeneratorLevels", DailyRewardType::Generator, 1, 5, 0.0, 0, 0, 7}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// A clock set by hand that reads the local calendar through the C library, with the zone's real
+// rules (its clock changes included), as the device's clock does.
+class ZonedClock final : public IClock {
+public:
+    DateTime Now() const override { return _now; }
+    DateTime FromLocalCalendar(int year, int month, int day, int hour, int minute,
+                               int second) const override {
+        return SystemClock{}.FromLocalCalendar(year, month, day, hour, minute, second);
+    }
+    void Set(DateTime now) { _now = now; }
+
+private:
+    DateTime _now;
+};
+
+// One look at the calendar: the local time the clock shows, whether a day is open then, and
+// whether the player collects (collecting what is closed changes nothing).
+struct DailyStep {
+    int Month;
+    int Day;
+    int Hour;
+    int Minute;
+    int Second;
+    bool Open;
+    bool Collect;
+};
+
+struct ZoneCase {
+    const char* name;
+    std::vector<DailyStep> steps;
+    int collected;
+};
+
+class DailyRewardsInBerlin : public DailyRewardsTest, public ::testing::WithParamInterface<ZoneCase> {
+protected:
+    void SetUp() override {
+        DailyRewardsTest::SetUp();
+        const char* zone = std::getenv("TZ");
+        if (zone != nullptr) {
+            _savedZone = zone;
+        }
+        setenv("TZ", "Europe/Berlin", 1);
+        tzset();
+        auto owner = std::make_unique<ZonedClock>();
+        zoned = owner.get();
+        Services::SetClock(std::move(owner));
+    }
+    void TearDown() override {
+        if (_savedZone) {
+            setenv("TZ", _savedZone->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+        DailyRewardsTest::TearDown();
+    }
+    ZonedClock* zoned = nullptr;
+
+private:
+    std::optional<std::string> _savedZone;
+};
+
+TEST_P(DailyRewardsInBerlin, OneDayOpensPerLocalDay) {
+    InitAll();
+    int step = 0;
+    for (const DailyStep& at : GetParam().steps) {
+        zoned->Set(zoned->FromLocalCalendar(2026, at.Month, at.Day, at.Hour, at.Minute, at.Second));
+        // What a frame does before anyone asks.
+        dailyRewards->Update(0.0f);
+        EXPECT_EQ(dailyRewards->CanCollectDailyReward(), at.Open)
+            << "step " << step << ": " << at.Day << "." << at.Month << ". " << at.Hour << ":" << at.Minute
+            << ":" << at.Second;
+        if (at.Collect) {
+            dailyRewards->CollectDailyReward();
+        }
+        ++step;
+    }
+    EXPECT_EQ(gameData.DailyRewardIndex, GetParam().collected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calendar, DailyRewardsInBerlin,
+    ::testing::Values(
+        ZoneCase{"AcrossMidnight",
+                 {{3, 10, 23, 50, 0, true, true},
+                  {3, 10, 23, 59, 59, false, true},
+                  {3, 11, 0, 0, 0, false, false},
+                  {3, 11, 0, 0, 1, true, true},
+                  {3, 11, 23, 59, 59, false, false}},
+                 2},
+        // 25 October has 25 hours: the next day still opens at its midnight, and the last hour of
+        // the long day gives nothing more.
+        ZoneCase{"TheLongAutumnDay",
+                 {{10, 25, 0, 30, 0, true, true},
+                  {10, 25, 23, 5, 0, false, true},
+                  {10, 25, 23, 30, 0, false, true},
+                  {10, 25, 23, 59, 59, false, true},
+                  {10, 26, 0, 0, 1, true, true},
+                  {10, 26, 0, 30, 0, false, true}},
+                 2},
+        // 29 March has 23 hours: the next day opens at its midnight, not an hour late.
+        ZoneCase{"TheShortSpringDay",
+                 {{3, 28, 12, 0, 0, true, true},
+                  {3, 29, 0, 0, 1, true, true},
+                  {3, 29, 23, 59, 59, false, false},
+                  {3, 30, 0, 0, 1, true, true}},
+                 3},
+        // Collected, then the clock is put a day back: that day counts as today, the next opens.
+        ZoneCase{"AClockSetBack",
+                 {{3, 12, 10, 0, 0, true, true},
+                  {3, 11, 9, 0, 0, false, true},
+                  {3, 11, 23, 59, 59, false, false},
+                  {3, 12, 0, 0, 1, true, true}},
+                 2},
+        // Collected with the clock a week ahead, then corrected: no week-long lock.
+        ZoneCase{"AClockSetAhead",
+                 {{3, 19, 10, 0, 0, true, true},
+                  {3, 12, 15, 0, 0, false, true},
+                  {3, 12, 23, 59, 59, false, false},
+                  {3, 13, 0, 0, 1, true, true},
+                  {3, 13, 12, 0, 0, false, true}},
+                 2}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(DailyRewardsTest, AnIndexOutsideTheCalendarOffersNothing) {
+    UseClock(0, 2026, 3, 1, 12, 0);
+    InitAll();
+    for (const int index : {-1, -20, 21, 1000}) {
+        gameData.DailyRewardIndex = index;
+        EXPECT_FALSE(dailyRewards->CanCollectDailyReward()) << index;
+        dailyRewards->CollectDailyReward();
+        EXPECT_EQ(gameData.DailyRewardIndex, index);
+    }
+    EXPECT_DOUBLE_EQ(economy->Resource(Gold), 0.0);
+}
 
 } // namespace

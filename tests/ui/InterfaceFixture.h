@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/StoriesDataProvider.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "meta/StoryData.h"
 #include "support/GameFixture.h"
 #include "ui/framework/UIObject.h"
 #include "ui/rewards/UIConsentPanel.h"
@@ -9,16 +11,27 @@
 #include <string>
 
 // The game with its interface, started as the window starts it, on a fake clock. A new game
-// asks for consent first; unless a test wants that panel, the player closes it at once.
+// asks for consent first and then tells its opening story; unless a test wants those panels, the
+// player closes the consent question at once and the stories count as told.
 class InterfaceFixture : public GameFixture {
 protected:
-    GameSession& StartInterface(GameOptions options = {}, bool closeConsent = true) {
+    GameSession& StartInterface(GameOptions options = {}, bool closeConsent = true,
+                                bool tellStories = false) {
         options.WithInterface = true;
         GameSession& started = StartGame(options);
         if (closeConsent) {
             CloseConsentPanel();
         }
+        if (!tellStories) {
+            MarkStoriesTold(started.world());
+        }
         return started;
+    }
+    // Every story finished, so no dialog pops up (and no reward is paid).
+    static void MarkStoriesTold(World& world) {
+        for (StoryData& story : world.Find("Startup")->GetComponent<StoriesDataProvider>()->StoriesData) {
+            story.Finished = true;
+        }
     }
     void CloseConsentPanel() {
         if (auto* consent = world().FindObjectOfType<UIConsentPanel>()) {

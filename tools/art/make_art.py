@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import buildings  # noqa: E402
 import critters  # noqa: E402
+import harbour_art  # noqa: E402
 import pictures  # noqa: E402
 import town_art  # noqa: E402
 
@@ -35,7 +36,7 @@ def main():
             count += 1
         write(f"art/generators/{key}_icon", buildings.icon_svg(key))
         count += 1
-    for module in (critters, pictures, town_art):
+    for module in (critters, pictures, town_art, harbour_art):
         count += module.write_all(write)
     print(f"wrote {count} pictures")
 

@@ -53,6 +53,18 @@ void UIManager::OpenGeneratorPanel(int ID) {
     }
 }
 
+void UIManager::OpenQuestPanel() {
+    if (QuestPanel != nullptr) {
+        QuestPanel->OpenPanel();
+    }
+}
+
+void UIManager::OpenTimeSkipPanel() {
+    if (TimeSkipPanel != nullptr) {
+        TimeSkipPanel->OpenPanel();
+    }
+}
+
 void UIManager::ShowCollectAnimation(bool gems, int amount) {
     if (gems && RewardCollectorAnimator != nullptr) {
         RewardCollectorAnimator->ShowReward(true, amount);

@@ -18,9 +18,8 @@ class UIWarningMarker;
 // consent panel if the player never accepted, and it opens the rate-us panel whenever analytics
 // says it is due.
 //
-// The story dialog, daily rewards, quests, promotional offer, time skip and heroes panels join
-// the root with the issues that build them. Their pop-up rules are in place already and skip a
-// panel that is not there yet.
+// The promotional offer and heroes panels join the root with the issues that build them. Their
+// pop-up rules are in place already and skip a panel that is not there yet.
 class UIManager : public UIObject {
 public:
     static constexpr const char* ObjectName = "UIManager";
@@ -33,6 +32,7 @@ public:
     // panel while there is none.
     UIPanel* DialogPanel = nullptr;
     UIPanel* DailyRewardsPanel = nullptr;
+    UIPanel* QuestPanel = nullptr;
     UIPanel* PromoPanel = nullptr;
     UILevelUpPanel* LevelUpPanel = nullptr;
     UIGeneratorPanel* GeneratorPanel = nullptr;
@@ -40,6 +40,7 @@ public:
     UIRewardCollectionAnimator* RewardCollectorAnimator = nullptr;
     UIWarningMarker* AchivementWarning = nullptr;
     UIWarningMarker* UpgradeWarning = nullptr;
+    UIPanel* TimeSkipPanel = nullptr;
     bool loadingComplete = false;
 
     void Awake() override;
@@ -47,8 +48,8 @@ public:
 
     // The upgrade panel while the generator's upgrade runs, its level panel otherwise.
     void OpenGeneratorPanel(int ID);
-    // The quests panel comes with the quests' issue; until then there is nothing to open.
-    void OpenQuestPanel() {}
+    void OpenQuestPanel();
+    void OpenTimeSkipPanel();
     // Only gems are shown; collected gold flies on its own.
     void ShowCollectAnimation(bool gems, int amount);
     // The pop-up rules.

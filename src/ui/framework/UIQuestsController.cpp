@@ -55,3 +55,9 @@ float UIQuestsController::QuestProgress(int unitId) const {
 QuestReward UIQuestsController::CollectQuest(int unitId) {
     return _manager->CollectQuest(unitId);
 }
+const std::vector<QuestData>& UIQuestsController::Quests() const {
+    return _manager->Quests();
+}
+const std::vector<QuestUnitData>& UIQuestsController::QuestUnits() const {
+    return _manager->QuestUnits();
+}

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "heroes/QuestData.h"
 #include "heroes/QuestReward.h"
+#include "heroes/QuestUnitData.h"
 
 #include <string>
+#include <vector>
 
 class QuestsManager;
 
@@ -28,6 +31,9 @@ public:
     bool CanSpeedUpQuest(int unitId) const;
     float QuestProgress(int unitId) const;
     QuestReward CollectQuest(int unitId);
+    // The catalogue's quests and quest units, for the panel's rows and buttons.
+    const std::vector<QuestData>& Quests() const;
+    const std::vector<QuestUnitData>& QuestUnits() const;
 
 private:
     QuestsManager* _manager = nullptr;

@@ -31,17 +31,7 @@ constexpr MenuButtonLook MenuLooks[UIBottomPanel::MenuCount] = {
 };
 
 UIWarningMarker& Badge(GameObject& button, const std::string& name) {
-    Image& badge =
-        UIPrefabs::Panel(button, name, Rect{-4, 4, 64, 64}, UIStyle::Marker, 32.0f, Anchor::TopRight);
-    badge.Outline = Color::Hex(0xFFFFFF);
-    badge.OutlineWidth = 4.0f;
-    auto& marker = badge.gameObject().AddComponent<UIWarningMarker>();
-    auto& counter = UIPrefabs::Text(badge.gameObject(), name + "Counter", Rect{0, 0, 0, 0}, "",
-                                    UIStyle::CaptionSize, UIStyle::WhiteText, Anchor::Stretch);
-    counter.Bold = true;
-    marker.Counter = &counter;
-    badge.gameObject().SetActive(false);
-    return marker;
+    return UIWarningMarker::CreatePrefab(button, name);
 }
 
 } // namespace

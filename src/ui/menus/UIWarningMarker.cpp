@@ -1,7 +1,10 @@
 #include "ui/menus/UIWarningMarker.h"
 
 #include "engine/GameObject.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "ui/framework/UIPrefabs.h"
+#include "ui/framework/UIStyle.h"
 
 #include <string>
 
@@ -18,4 +21,18 @@ void UIWarningMarker::UpdateMarker(int value) {
 
 void UIWarningMarker::UpdateMarker(bool show) {
     gameObject().SetActive(show);
+}
+
+UIWarningMarker& UIWarningMarker::CreatePrefab(GameObject& button, const std::string& name) {
+    Image& badge =
+        UIPrefabs::Panel(button, name, Rect{-4, 4, 64, 64}, UIStyle::Marker, 32.0f, Anchor::TopRight);
+    badge.Outline = Color::Hex(0xFFFFFF);
+    badge.OutlineWidth = 4.0f;
+    auto& marker = badge.gameObject().AddComponent<UIWarningMarker>();
+    auto& counter = UIPrefabs::Text(badge.gameObject(), name + "Counter", Rect{0, 0, 0, 0}, "",
+                                    UIStyle::CaptionSize, UIStyle::WhiteText, Anchor::Stretch);
+    counter.Bold = true;
+    marker.Counter = &counter;
+    badge.gameObject().SetActive(false);
+    return marker;
 }

@@ -5,7 +5,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/SceneSprite.h"
 #include "scene/ResourceSpawner.h"
-#include "support/GameFixture.h"
+#include "ui/InterfaceFixture.h"
 #include "ui/main/UITopPanel.h"
 #include "ui/rewards/UIConsentPanel.h"
 
@@ -17,13 +17,13 @@
 
 namespace {
 
-class MainScreenRenderTest : public GameFixture {
+class MainScreenRenderTest : public InterfaceFixture {
 protected:
     void SetUp() override {
         // No display and no sound card on a build machine.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        GameFixture::SetUp();
+        InterfaceFixture::SetUp();
     }
 };
 
@@ -36,11 +36,8 @@ int Distance(std::uint32_t pixel, const Color& color) {
 // The game as a player first sees it, past the loading screen, drawn at the default window size:
 // the top bar shows every text it has, each in its own colour within its own rect.
 TEST_F(MainScreenRenderTest, TheMainScreenShowsTheTopBarsTexts) {
-    GameOptions options;
-    options.WithInterface = true;
-    StartGame(options);
-    // The consent question of a new game is answered first.
-    session->world().FindObjectOfType<UIConsentPanel>()->ClosePanel();
+    // The consent question of a new game is answered first, and the stories are told.
+    StartInterface();
     RunFrames(8 * 30, 1.0f / 30.0f);
 
     OffscreenRenderer renderer(540, 960);
@@ -89,10 +86,7 @@ TEST_F(MainScreenRenderTest, TheMainScreenShowsTheTopBarsTexts) {
 
 // A coin asked for shows on its spot in the first view, drawn in gold.
 TEST_F(MainScreenRenderTest, APickupIsDrawnOnItsSpot) {
-    GameOptions options;
-    options.WithInterface = true;
-    StartGame(options);
-    session->world().FindObjectOfType<UIConsentPanel>()->ClosePanel();
+    StartInterface();
     RunFrames(8 * 30, 1.0f / 30.0f);
     GameObject* spot = session->world().Find("Coin Spot 0");
     ASSERT_NE(spot, nullptr);
@@ -134,9 +128,7 @@ double ShareDiffering(const OffscreenRenderer& a, const OffscreenRenderer& b) {
 // frame by frame, the screen matches one drawn afresh at that position but for sub-pixel edges,
 // and a zoom draws the ground again exactly.
 TEST_F(MainScreenRenderTest, AGlideAndAZoomLookAsIfDrawnAfresh) {
-    GameOptions options;
-    options.WithInterface = true;
-    StartGame(options);
+    StartInterface({}, false);
     RunFrames(8 * 30, 1.0f / 30.0f);
     Camera* camera = Camera::Main(session->world());
     ASSERT_NE(camera, nullptr);

@@ -25,7 +25,8 @@ class UIManagerTest : public InterfaceFixture {
 protected:
     void SetUp() override {
         InterfaceFixture::SetUp();
-        StartInterface();
+        // The story rule is one of the subjects: the stories are left untold.
+        StartInterface({}, true, true);
         root = &Widget<UIManager>(UIManager::ObjectName);
     }
     void MakeLevelUpPossible() {
@@ -48,6 +49,7 @@ TEST_F(UIManagerTest, LevelUpPopsUpOnlyAfterTheLoadingWaitAndOverAnOpenPanel) {
 }
 
 TEST_F(UIManagerTest, GeneratorUnderUpgradeOpensTheUpgradePanelNeverTheLevelPanel) {
+    MarkStoriesTold(world());
     SkipLoading();
     const int id = Manager<GeneratorsManager>().UnlockedGenerators().front();
     UIGeneratorsController::Instance->GetDataForID(id)->BeingUpgraded = true;

@@ -29,6 +29,7 @@ protected:
         Services::SetVideo(std::move(overlayOwner));
         ASSERT_TRUE(session->Start());
         CloseConsentPanel();
+        MarkStoriesTold(world());
         SkipLoading();
     }
     std::string Text(const std::string& name) { return Widget<Label>(name).Text; }

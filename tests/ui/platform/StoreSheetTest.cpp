@@ -25,6 +25,7 @@ protected:
             }));
         ASSERT_TRUE(session->Start());
         CloseConsentPanel();
+        MarkStoriesTold(world());
         SkipLoading();
     }
     bool Logged(const std::string& line) const { return Services::Logger().Contains(line); }

@@ -1,0 +1,7 @@
+#include "ui/heroes/QuestPanels.h"
+
+#include "ui/heroes/UIQuestsPanel.h"
+
+void BuildQuestPanels(InterfaceBuild& build) {
+    UIQuestsPanel::CreatePrefab(build);
+}

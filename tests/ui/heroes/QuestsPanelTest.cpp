@@ -1,0 +1,162 @@
+#include "ui/InterfaceFixture.h"
+
+#include "core/Resources.h"
+#include "core/TextFormatter.h"
+#include "engine/widgets/Animator.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Slider.h"
+#include "heroes/QuestsManager.h"
+#include "ui/heroes/UIQuestObjectAnimator.h"
+#include "ui/heroes/UIQuestsPanel.h"
+
+#include <string>
+
+namespace {
+
+// The harbour through the real interface: the pier in the town, the boats' rows, the quest choice
+// and the reward, on the fake clock.
+class QuestsPanelTest : public InterfaceFixture {
+protected:
+    void SetUp() override {
+        InterfaceFixture::SetUp();
+        StartInterface();
+        SkipLoading();
+    }
+    bool Press(const std::string& name) { return Input::TapButton(world(), name); }
+    std::string Text(const std::string& name) { return Widget<Label>(name).Text; }
+    void Refresh() { RunFrames(3, 0.2f); }
+    QuestsManager& Quests() { return Manager<QuestsManager>(); }
+    QuestUnitData& Unit(int id) { return *Quests().GetQuestUnitData(id); }
+    UIQuestObjectAnimator& Boat(int id) {
+        return Widget<UIQuestObjectAnimator>("Boat " + std::to_string(id));
+    }
+    // Opens the harbour from the pier and sends the first boat on the first quest.
+    void SendFirstBoat() {
+        Unit(1).Unlocked = true;
+        ASSERT_TRUE(Input::TapSceneObject(world(), "Pier"));
+        ASSERT_TRUE(Shown("QuestsPanel"));
+        ASSERT_TRUE(Press("Quest Unit 0 Send"));
+        ASSERT_TRUE(Press("Quest 0"));
+    }
+};
+
+TEST_F(QuestsPanelTest, ABoatIsSentFromThePierSailsOutComesHomeAndItsRewardIsShownAndPaid) {
+    Refresh();
+    EXPECT_FALSE(Boat(1).Model->ActiveSelf()) << "a boat not in the fleet is not in the river";
+    Unit(1).Unlocked = true;
+    Refresh();
+    EXPECT_TRUE(Boat(1).Model->ActiveSelf());
+    EXPECT_FALSE(Boat(1).ObjectAnimation->GetBool("onQuest"));
+    EXPECT_TRUE(Boat(1).ActionMarker->ActiveSelf()) << "waiting at the pier to be sent";
+
+    ASSERT_TRUE(Input::TapSceneObject(world(), "Pier"));
+    ASSERT_TRUE(Shown("QuestUnitsPanel"));
+    EXPECT_TRUE(Shown("Quest Unit 0 SendShipBar"));
+    EXPECT_FALSE(Shown("Quest Unit 0 SpeedUpBar"));
+    EXPECT_TRUE(Shown("Quest Unit 1 InactiveBar")) << "only the bar of what the boat can do";
+    EXPECT_FALSE(Shown("Quest Unit 1 SendShipBar"));
+    EXPECT_EQ(Text("Quest Unit 0 Name"), Unit(1).Name);
+
+    ASSERT_TRUE(Press("Quest Unit 0 Send"));
+    ASSERT_TRUE(Shown("QuestsChoicePanel"));
+    EXPECT_FALSE(Shown("QuestUnitsPanel"));
+    EXPECT_EQ(Text("Quest 0Label"), Quests().Quests()[0].Name);
+    ASSERT_TRUE(Press("QuestsBackButton")) << "going back sends nobody";
+    EXPECT_FALSE(Unit(1).IsOnQuest());
+    ASSERT_TRUE(Press("Quest Unit 0 Send"));
+    ASSERT_TRUE(Press("Quest 0"));
+    EXPECT_TRUE(Unit(1).IsOnQuest());
+    EXPECT_TRUE(Shown("QuestUnitsPanel")) << "back to the rows once sent";
+    EXPECT_TRUE(Shown("Quest Unit 0 SpeedUpBar"));
+    Refresh();
+    EXPECT_TRUE(Boat(1).ObjectAnimation->GetBool("onQuest"));
+    EXPECT_EQ(Boat(1).ObjectAnimation->CurrentState(), "Ship_Idle_Sea");
+    EXPECT_FALSE(Boat(1).ActionMarker->ActiveSelf());
+
+    // The quest runs on the frame clock: one tick a frame of a quarter second and a bit.
+    ASSERT_TRUE(Press("QuestsCloseButton"));
+    const int ticks = Quests().TicksLeftToFinish(1);
+    RunFrames(ticks + 2, 0.26f);
+    EXPECT_TRUE(Quests().QuestFinished(1));
+    EXPECT_FALSE(Boat(1).ObjectAnimation->GetBool("onQuest")) << "home, waiting to be collected";
+    EXPECT_TRUE(Boat(1).ActionMarker->ActiveSelf());
+
+    ASSERT_TRUE(Input::TapSceneObject(world(), "Boat 1")) << "a boat opens the harbour too";
+    ASSERT_TRUE(Shown("Quest Unit 0 CollectBar"));
+    const double gold = Manager<EconomyManager>().Resource(Gold);
+    const double bolts = Manager<EconomyManager>().Resource(Bolt);
+    const int chests = Data().IAPStoreData.CardsChests[0];
+    ASSERT_TRUE(Press("Quest Unit 0 Collect"));
+    ASSERT_TRUE(Shown("QuestRewardPanel"));
+    EXPECT_FALSE(Shown("QuestUnitsPanel"));
+    EXPECT_FALSE(Unit(1).IsOnQuest());
+    const std::string& picture = Widget<Image>("QuestRewardImage").Sprite;
+    EXPECT_FALSE(picture.empty());
+    EXPECT_EQ(Text("QuestRewardText").rfind("+ ", 0), 0u);
+    if (picture == "art/icons/gold") {
+        EXPECT_GT(Manager<EconomyManager>().Resource(Gold), gold);
+        EXPECT_EQ(Text("QuestRewardText"),
+                  "+ " + TextFormatter::ToString(Manager<EconomyManager>().Resource(Gold) - gold));
+    } else if (picture == "art/icons/chests") {
+        EXPECT_EQ(Data().IAPStoreData.CardsChests[0], chests + 1);
+    }
+    (void)bolts;
+    ASSERT_TRUE(Press("QuestRewardOkButton"));
+    EXPECT_TRUE(Shown("Quest Unit 0 SendShipBar"));
+}
+
+TEST_F(QuestsPanelTest, ASpeedUpIsUsableOnlyWhenTheGemsPayAndBringsTheBoatHome) {
+    SendFirstBoat();
+    const int cost = Quests().CostToSpeedUp(1);
+    Manager<EconomyManager>().AddResource(Gems, cost - 1 - Manager<EconomyManager>().Resource(Gems));
+    Refresh();
+    EXPECT_EQ(Text("Quest Unit 0 SpeedUpLabel"), TextFormatter::ToString(cost));
+    EXPECT_FALSE(Widget<Button>("Quest Unit 0 SpeedUp").Interactable) << "one gem short";
+    Manager<EconomyManager>().AddResource(Gems, 1.0);
+    Refresh();
+    ASSERT_TRUE(Press("Quest Unit 0 SpeedUp"));
+    EXPECT_DOUBLE_EQ(Manager<EconomyManager>().Resource(Gems), 0.0);
+    EXPECT_TRUE(Quests().QuestFinished(1));
+    EXPECT_TRUE(Shown("Quest Unit 0 CollectBar"));
+}
+
+TEST_F(QuestsPanelTest, TheRowShowsTheTimeLeftAtFourTicksASecond) {
+    SendFirstBoat();
+    Unit(1).CurrentQuestTicks = Unit(1).CurrentQuest->TimeToComplete - 1001;
+    Refresh();
+    const int left = Quests().TicksLeftToFinish(1);
+    EXPECT_EQ(Text("Quest Unit 0 Time"), TextFormatter::ToTime(static_cast<float>(left / 4), false));
+    EXPECT_NEAR(Widget<Slider>("Quest Unit 0 Progress").Value(), Quests().QuestProgress(1), 1e-6);
+}
+
+TEST_F(QuestsPanelTest, ALockedBoatShowsOnlyItsWaitWhateverItsSavedQuest) {
+    SendFirstBoat();
+    Unit(1).Unlocked = false;
+    Refresh();
+    EXPECT_TRUE(Shown("Quest Unit 0 InactiveBar"));
+    EXPECT_FALSE(Shown("Quest Unit 0 SpeedUpBar"));
+    EXPECT_FALSE(Shown("Quest Unit 0 CollectBar"));
+    EXPECT_FALSE(Shown("Quest Unit 0 SendShipBar"));
+}
+
+TEST_F(QuestsPanelTest, ABoatAwayWhenTheTownFirstShowsIsAlreadyAtSea) {
+    Unit(1).Unlocked = true;
+    Quests().StartQuest(1, Quests().Quests()[0].ID);
+    // A figure made while its quest runs, as the town is at the next start.
+    UIQuestObjectAnimator& figure = UIQuestObjectAnimator::CreatePrefab(Object("Harbour"), 1, 0, 0.0f, 0.6f);
+    RunFrames(2, 0.2f);
+    Animator& animator = *figure.ObjectAnimation;
+    EXPECT_EQ(animator.CurrentState(), "Ship_Idle_Sea");
+    EXPECT_GT(animator.StateTime(), 10.0f) << "not setting off again";
+    EXPECT_NEAR(animator.Pose().Alpha, 0.0f, 1e-3);
+}
+
+TEST_F(QuestsPanelTest, TheHarbourDoesNotOpenOverAnotherPanel) {
+    ASSERT_TRUE(Press("AchivementsButton"));
+    Input::TapSceneObject(world(), "Pier");
+    EXPECT_FALSE(Shown("QuestsPanel"));
+}
+
+} // namespace
