@@ -7,6 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
+#include "generators/GeneratorData.h"
 #include "heroes/QuestsManager.h"
 #include "ui/heroes/UIQuestObjectAnimator.h"
 #include "ui/heroes/UIQuestsPanel.h"
@@ -83,6 +84,11 @@ TEST_F(QuestsPanelTest, ABoatIsSentFromThePierSailsOutComesHomeAndItsRewardIsSho
     EXPECT_FALSE(Boat(1).ObjectAnimation->GetBool("onQuest")) << "home, waiting to be collected";
     EXPECT_TRUE(Boat(1).ActionMarker->ActiveSelf());
 
+    // A running building, so a gold reward (a share of the income) is more than nothing.
+    GeneratorData& first = Data().GeneratorsData[0];
+    first.CurrentTier = 1;
+    first.CurrentLevel = 5;
+    first.Active = true;
     ASSERT_TRUE(Input::TapSceneObject(world(), "Boat 1")) << "a boat opens the harbour too";
     ASSERT_TRUE(Shown("Quest Unit 0 CollectBar"));
     const double gold = Manager<EconomyManager>().Resource(Gold);
@@ -128,7 +134,9 @@ TEST_F(QuestsPanelTest, TheRowShowsTheTimeLeftAtFourTicksASecond) {
     Refresh();
     const int left = Quests().TicksLeftToFinish(1);
     EXPECT_EQ(Text("Quest Unit 0 Time"), TextFormatter::ToTime(static_cast<float>(left / 4), false));
-    EXPECT_NEAR(Widget<Slider>("Quest Unit 0 Progress").Value(), Quests().QuestProgress(1), 1e-6);
+    // The last refresh frame may bring one more tick after the row was drawn.
+    EXPECT_NEAR(Widget<Slider>("Quest Unit 0 Progress").Value(), Quests().QuestProgress(1),
+                1.0 / Unit(1).CurrentQuest->TimeToComplete + 1e-6);
 }
 
 TEST_F(QuestsPanelTest, ALockedBoatShowsOnlyItsWaitWhateverItsSavedQuest) {

@@ -1,7 +1,9 @@
 #include "ui/InterfaceFixture.h"
 
+#include "core/GameData.h"
 #include "core/Resources.h"
 #include "core/TextFormatter.h"
+#include "engine/Services.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/Image.h"
@@ -56,6 +58,9 @@ protected:
     // Every building up to the player's level built at `tier`, as a late game has them.
     void BuildTown(int level, int tier) {
         Data().PlayerData.Level = level;
+        // Today's gift is taken, so the daily calendar does not pop up over the town.
+        Data().GameData.DailyRewardIndex = 1;
+        Data().GameData.LastDailyRewardCollectedTimestamp = Services::Clock().Now();
         for (GeneratorData& record : Data().GeneratorsData) {
             if (record.UnlockedOnLevel <= level) {
                 record.Unlocked = true;
