@@ -70,10 +70,11 @@ int CheckContent(const CommandLineOptions& options) {
 }
 
 // "save written 134...": the save's date as its file time, which tells saves apart. Printed
-// from the writer's thread in one piece, and flushed, so a kill loses no line already printed.
+// from the writer's thread in one piece, and flushed, so a kill loses no line already printed;
+// it starts on a line of its own even when the frame was halfway through printing one.
 void ReportSave(const char* what, DateTime date) {
     const std::string line =
-        std::string("save ") + what + " " + std::to_string(JsonDateTime(date).value) + "\n";
+        std::string("\nsave ") + what + " " + std::to_string(JsonDateTime(date).value) + "\n";
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fflush(stdout);
 }
@@ -83,7 +84,7 @@ void ReportSaves(PersistencyManager& persistency) {
     if (const auto loaded = persistency.LoadedSaveDate()) {
         ReportSave("loaded", *loaded);
     } else {
-        std::fputs("save loaded none\n", stdout);
+        std::fputs("\nsave loaded none\n", stdout);
         std::fflush(stdout);
     }
     persistency.Writer().SetReportHook([](const SaveReport& report) {

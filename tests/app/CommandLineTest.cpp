@@ -15,14 +15,14 @@ TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     const auto options =
         ParseCommandLine({"--headless", "--seconds", "90.5", "--save-dir", "saves", "--data", "content",
-                          "--new-game", "--test-mode", "--autoplay", "--seed", "7"},
+                          "--new-game", "--test-mode", "--autoplay", "--seed", "7", "--report-saves"},
                          error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->Headless);
     EXPECT_EQ(options->Seconds, 90.5);
     EXPECT_EQ(options->SaveFolder, "saves");
     EXPECT_EQ(options->DataFolder, "content");
-    EXPECT_TRUE(options->NewGame && options->TestMode && options->Autoplay);
+    EXPECT_TRUE(options->NewGame && options->TestMode && options->Autoplay && options->ReportSaves);
     EXPECT_EQ(options->Seed, 7u);
 }
 

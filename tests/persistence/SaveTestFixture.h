@@ -255,6 +255,8 @@ protected:
         _manager = MakeManager(_catalogue);
     }
     void TearDown() override {
+        // Its writer finishes before the temporary folder stops being the storage.
+        _manager.reset();
         TickManager::TickTime = _savedTickTime;
         Services::Reset();
     }
