@@ -1,6 +1,7 @@
 #include "engine/Input.h"
 
 #include "engine/GameObject.h"
+#include "engine/PictureShapes.h"
 #include "engine/Services.h"
 #include "engine/World.h"
 #include "engine/widgets/Button.h"
@@ -77,7 +78,28 @@ struct TapPiece {
     Rect Area;
     bool Standing = true;
     float Z = 0.0f;
+    // The picture drawn in the area, when the area is a sprite's.
+    const SceneSprite* Sprite = nullptr;
 };
+
+// The point lies on what the piece draws: inside its rect and, when the picture's shape is
+// known, on an opaque part of it (standing pictures are fitted into their rect on its foot).
+bool Covers(const TapPiece& piece, float x, float y) {
+    if (!piece.Area.Contains(x, y)) {
+        return false;
+    }
+    if (piece.Sprite == nullptr || !PictureShapes::Has(piece.Sprite->Sprite)) {
+        return true;
+    }
+    Rect box = piece.Area;
+    if (piece.Standing) {
+        const float aspect = PictureShapes::Aspect(piece.Sprite->Sprite);
+        const float width = std::min(box.Width, box.Height * aspect);
+        const float height = width / aspect;
+        box = Rect{box.X + (box.Width - width) * 0.5f, box.Bottom() - height, width, height};
+    }
+    return PictureShapes::OpaqueAt(piece.Sprite->Sprite, (x - box.X) / box.Width, (y - box.Y) / box.Height);
+}
 
 std::vector<TapPiece> TapPieces(const Camera& camera, const SceneTappable& tappable) {
     std::vector<TapPiece> pieces;
@@ -85,14 +107,14 @@ std::vector<TapPiece> TapPieces(const Camera& camera, const SceneTappable& tappa
         for (const GameObject* shape : tappable.Shape) {
             for (const SceneSprite* sprite : DrawnSprites(*shape)) {
                 pieces.push_back(TapPiece{camera.SpriteRect(*sprite), !sprite->Flat,
-                                          ScenePosition(sprite->gameObject()).Z});
+                                          ScenePosition(sprite->gameObject()).Z, sprite});
             }
         }
         return pieces;
     }
     const float z = ScenePosition(tappable.gameObject()).Z;
     if (const auto* sprite = tappable.gameObject().GetComponent<SceneSprite>()) {
-        pieces.push_back(TapPiece{camera.SpriteRect(*sprite), !sprite->Flat, z});
+        pieces.push_back(TapPiece{camera.SpriteRect(*sprite), !sprite->Flat, z, sprite});
         return pieces;
     }
     pieces.push_back(TapPiece{
@@ -161,7 +183,7 @@ SceneTappable* Input::TappableAt(float x, float y) const {
     TapPiece top;
     for (SceneTappable* tappable : ComponentRegistry<SceneTappable>::InWorld(world())) {
         for (const TapPiece& piece : TapPieces(*camera, *tappable)) {
-            if (piece.Area.Contains(x, y) && (best == nullptr || DrawnOver(piece, top))) {
+            if (Covers(piece, x, y) && (best == nullptr || DrawnOver(piece, top))) {
                 best = tappable;
                 top = piece;
             }

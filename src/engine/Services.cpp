@@ -1,5 +1,7 @@
 #include "engine/Services.h"
 
+#include "engine/PictureShapes.h"
+
 #include "engine/FileStorage.h"
 #include "engine/LogFileAnalytics.h"
 #include "engine/SeededRandom.h"
@@ -140,5 +142,7 @@ void Services::Reset() {
     current.purchasing.reset();
     current.social.reset();
     current.platform.reset();
+    // The shapes the last renderer noted go with it, so one run's pictures never steer another's taps.
+    PictureShapes::Clear();
     current.settings = GameSettings{};
 }

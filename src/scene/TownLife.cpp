@@ -18,7 +18,7 @@ namespace {
 
 // The lanes between the rows of plots; figures cross the river only where a footbridge is.
 constexpr float Bridges[] = {0.2f, 1.0f, 1.8f, 2.6f};
-constexpr float PromenadeX = 0.6f;
+constexpr float PromenadeX = 0.52f;
 // The footbridges' decks climb away from the viewer as they cross: their ends lie this far
 // either side of the river's middle, and this much nearer or further.
 constexpr float BridgeEnd = 0.12f;
@@ -54,19 +54,19 @@ struct GroupSpec {
 const std::vector<GroupSpec>& Groups() {
     static const std::vector<GroupSpec> groups = {
         {0,
-         {{-0.3f, -0.2f},
-          {0.3f, -0.2f},
-          {-0.45f, -0.28f},
-          {0.42f, -0.3f},
+         {{-0.3f, -0.1f},
+          {0.3f, -0.1f},
+          {-0.45f, -0.12f},
+          {0.44f, -0.1f},
           {-0.25f, 0.2f},
           {0.27f, 0.2f},
-          {-0.6f, 0.4f},
-          {0.6f, 0.4f},
+          {-0.52f, 0.4f},
+          {0.52f, 0.4f},
           {-0.32f, 0.6f},
           {0.34f, 0.6f}}},
-        {4, {{-0.26f, 1.0f}, {0.3f, 1.0f}, {-0.4f, 1.4f}, {0.4f, 1.4f}, {-0.6f, 1.2f}, {0.6f, 1.2f}}},
-        {9, {{-0.3f, 1.8f}, {0.3f, 1.8f}, {-0.4f, 2.2f}, {0.4f, 2.2f}, {-0.6f, 2.0f}}},
-        {14, {{-0.3f, 2.6f}, {0.3f, 2.6f}, {0.6f, 2.8f}}},
+        {4, {{-0.26f, 1.0f}, {0.3f, 1.0f}, {-0.4f, 1.4f}, {0.4f, 1.4f}, {-0.52f, 1.2f}, {0.52f, 1.2f}}},
+        {9, {{-0.3f, 1.8f}, {0.3f, 1.8f}, {-0.4f, 2.2f}, {0.4f, 2.2f}, {-0.52f, 2.0f}}},
+        {14, {{-0.3f, 2.6f}, {0.3f, 2.6f}, {0.52f, 2.8f}}},
     };
     return groups;
 }
@@ -79,7 +79,7 @@ struct FolkSpec {
 };
 
 const FolkSpec Folk[] = {
-    {"fox", 0, -0.3f, -0.2f},    {"rabbit", 0, 0.3f, -0.2f}, {"mouse", 3, 0.27f, 0.2f},
+    {"fox", 0, -0.3f, -0.1f},    {"rabbit", 0, 0.3f, -0.1f}, {"mouse", 3, 0.27f, 0.2f},
     {"badger", 6, -0.32f, 0.6f}, {"otter", 10, 0.4f, 1.4f},  {"hedgehog", 15, -0.3f, 1.8f},
     {"rabbit", 20, -0.4f, 2.2f}, {"fox", 20, 0.3f, 1.0f},    {"mouse", 30, -0.26f, 1.0f},
     {"otter", 30, 0.3f, 2.6f},

@@ -1,11 +1,14 @@
 #include "engine/sdl/PictureCache.h"
 
+#include "engine/PictureShapes.h"
+
 #include "engine/Log.h"
 #include "engine/Services.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -72,6 +75,49 @@ SDL_Surface* PictureCache::Rasterise(const std::string& source, int width, int h
     return stretched;
 }
 
+void PictureCache::RecordShape(const Picture& picture, SDL_Surface& drawn) {
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(&drawn, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (surface == nullptr) {
+        return;
+    }
+    PictureShapes::Mask mask;
+    mask.PictureAspect = static_cast<float>(surface->w) / static_cast<float>(surface->h);
+    mask.Width = PictureShapes::Resolution;
+    mask.Height = std::max(1, static_cast<int>(std::lround(PictureShapes::Resolution / mask.PictureAspect)));
+    std::vector<bool> covered(static_cast<std::size_t>(mask.Width * mask.Height), false);
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        const int cellY = y * mask.Height / surface->h;
+        for (int x = 0; x < surface->w; ++x) {
+            // Shadows and glows are faint: only what is drawn more than half opaque counts.
+            if ((row[x] >> 24) > 128) {
+                covered[static_cast<std::size_t>(cellY * mask.Width + x * mask.Width / surface->w)] = true;
+            }
+        }
+    }
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    // Grown by a cell each way: a fingertip on the outline still counts.
+    mask.Opaque.assign(covered.size(), false);
+    for (int y = 0; y < mask.Height; ++y) {
+        for (int x = 0; x < mask.Width; ++x) {
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy) {
+                for (int dx = -1; dx <= 1 && !near; ++dx) {
+                    const int nx = x + dx;
+                    const int ny = y + dy;
+                    near = nx >= 0 && ny >= 0 && nx < mask.Width && ny < mask.Height &&
+                           covered[static_cast<std::size_t>(ny * mask.Width + nx)];
+                }
+            }
+            mask.Opaque[static_cast<std::size_t>(y * mask.Width + x)] = near;
+        }
+    }
+    PictureShapes::Record(picture, std::move(mask));
+}
+
 SDL_Texture* PictureCache::Get(const Picture& picture, int width, int height) {
     if (picture.empty()) {
         return nullptr;
@@ -107,6 +153,9 @@ SDL_Texture* PictureCache::Get(const Picture& picture, int width, int height) {
     }
     if (exactHeight == 0) {
         _aspects[picture] = static_cast<float>(surface->w) / static_cast<float>(surface->h);
+        if (!PictureShapes::Has(picture)) {
+            RecordShape(picture, *surface);
+        }
     }
     const std::size_t bytes =
         static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4u;

@@ -48,6 +48,8 @@ private:
     };
     const std::string* Source(const Picture& picture);
     SDL_Texture* Nearest(const Picture& picture, int width);
+    // Notes where a freshly drawn picture is opaque, for the tap test.
+    void RecordShape(const Picture& picture, SDL_Surface& drawn);
     SDL_Surface* Rasterise(const std::string& source, int width, int height);
 
     SDL_Renderer* _renderer;

@@ -3,6 +3,7 @@
 #include "core/GameData.h"
 #include "core/Resources.h"
 #include "core/TextFormatter.h"
+#include "engine/PictureShapes.h"
 #include "engine/Services.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Camera.h"
@@ -134,6 +135,31 @@ TEST_F(TownTest, EveryVisiblePartOfABuildingOpensThatBuildingAndTheGrassInFrontN
     input.Tap(front.CenterX(), front.Y + front.Height * 0.15f);
     ASSERT_TRUE(Shown("GeneratorPanel"));
     EXPECT_EQ(Text("GeneratorPanelCardTitle"), Record(TeaStall).Name);
+}
+
+TEST_F(TownTest, WhereAPictureIsSeeThroughTheTapReachesWhatIsBehindIt) {
+    BuildTown(30, 3);
+    Input& input = *Input::Find(world());
+    const SceneSprite& front = *DrawnSprites(*Building(TeaStall).FindChild("Models")).front();
+    const Rect model = ModelRect(TeaStall);
+    // The drawing backend notes where pictures are opaque; here only the lower half is.
+    PictureShapes::Mask lowerHalf;
+    lowerHalf.Width = 4;
+    lowerHalf.Height = 4;
+    lowerHalf.Opaque = {false, false, false, false, false, false, false, false,
+                        true,  true,  true,  true,  true,  true,  true,  true};
+    PictureShapes::Record(front.Sprite, lowerHalf);
+    ASSERT_TRUE(PictureShapes::Has(front.Sprite));
+    // The building behind shows through the top of the picture and takes the tap there.
+    const float x = model.CenterX();
+    const float y = model.Y + model.Height * 0.1f;
+    SceneTappable* behind = input.TappableAt(x, y);
+    EXPECT_NE(behind, Building(TeaStall).GetComponent<SceneTappable>());
+    EXPECT_EQ(input.TappableAt(x, model.Y + model.Height * 0.75f),
+              Building(TeaStall).GetComponent<SceneTappable>());
+    PictureShapes::Clear();
+    EXPECT_EQ(input.TappableAt(x, y), Building(TeaStall).GetComponent<SceneTappable>())
+        << "without a shape, the rect";
 }
 
 TEST_F(TownTest, TheMarkerStandsOnItsOwnRoof) {
