@@ -56,18 +56,18 @@ UIAchivement& UIAchivement::CreatePrefab(GameObject& parent, int index, float wi
     GameObject& object = card.gameObject();
     object.SetActive(false);
     auto& row = object.AddComponent<UIAchivement>();
-    row.AchivementImage = &UIPrefabs::Picture(object, name + " Image", Rect{16, 33, 180, 180}, "");
-    const float textX = 212.0f;
-    const float textWidth = width - textX - 248.0f;
+    row.AchivementImage = &UIPrefabs::Picture(object, name + " Image", Rect{12, 48, 164, 164}, "");
+    const float textX = 188.0f;
+    const float textWidth = width - textX - 232.0f;
     row.Title = &UIPrefabs::Text(object, name + " Title", Rect{textX, 14, textWidth, 56}, "",
                                  UIStyle::BodySize, UIStyle::Text);
     row.Title->Bold = true;
     row.Title->Align = TextAlign::Left;
-    row.Description = &UIPrefabs::Text(object, name + " Description", Rect{textX, 72, textWidth, 84}, "",
+    row.Description = &UIPrefabs::Text(object, name + " Description", Rect{textX, 70, textWidth, 104}, "",
                                        UIStyle::CaptionSize, UIStyle::SecondaryText);
     row.Description->Align = TextAlign::Left;
     row.Description->Wrap = true;
-    GameObject& slider = UIPrefabs::Node(object, name + " Slider", Rect{textX, 170, textWidth, 52});
+    GameObject& slider = UIPrefabs::Node(object, name + " Slider", Rect{textX, 184, textWidth, 52});
     row.Slider = &slider.AddComponent<::Slider>();
     row.Slider->FillColor = UIStyle::Bolts;
     row.Slider->CornerRadius = 26.0f;
@@ -76,13 +76,13 @@ UIAchivement& UIAchivement::CreatePrefab(GameObject& parent, int index, float wi
     row.Points->Bold = true;
 
     GameObject& reward =
-        UIPrefabs::Node(object, name + " RewardGroup", Rect{-16, 16, 216, 72}, Anchor::TopRight);
+        UIPrefabs::Node(object, name + " RewardGroup", Rect{-16, 16, 200, 72}, Anchor::TopRight);
     UIPrefabs::Picture(reward, name + " RewardIcon", Rect{0, 0, 72, 72}, MetaPrefabs::ResourcePicture(2));
-    row.Reward = &UIPrefabs::Text(reward, name + " Reward", Rect{80, 0, 136, 72}, "", UIStyle::NumberSize,
+    row.Reward = &UIPrefabs::Text(reward, name + " Reward", Rect{80, 0, 120, 72}, "", UIStyle::NumberSize,
                                   UIStyle::Text);
     row.Reward->Bold = true;
     row.Reward->Align = TextAlign::Left;
-    row.CollectReward = &UIPrefabs::TextButton(object, name + " Collect", Rect{-16, -16, 216, 144}, "Collect",
+    row.CollectReward = &UIPrefabs::TextButton(object, name + " Collect", Rect{-16, -16, 200, 144}, "Collect",
                                                UIStyle::Action, Anchor::BottomRight, UIStyle::BodySize);
     row.CollectReward->OnClick.Subscribe([&row] { row.CollectAchivement(); });
 

@@ -19,7 +19,7 @@ class UIAchivementsPanel;
 class UIAchivement : public Component {
 public:
     // Our layout's units: one row with its gap.
-    static constexpr float Height = 270.0f;
+    static constexpr float Height = 284.0f;
 
     int ID = 0;
     int Level = 0;

@@ -13,11 +13,14 @@
 #include "ui/meta/MetaPrefabs.h"
 #include "ui/meta/UIAchivement.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float ListTop = 184.0f;
 constexpr float ListHeight = 5.0f * UIAchivement::Height;
-constexpr float CardHeight = ListTop + ListHeight + 40.0f;
+constexpr float ListBottom = 40.0f;
+constexpr float CardHeight = ListTop + ListHeight + ListBottom;
 // An endless ladder with no step between goals would count for ever.
 constexpr int MostStepsCounted = 99;
 
@@ -85,6 +88,10 @@ void UIAchivementsPanel::RefreshObject() {
     if (currentHeight != height) {
         height = currentHeight;
         ListRect->Local.Width = ListWidth;
+        // The card grows with the rows shown, up to five; more scroll.
+        const float shown = std::clamp(height, UIAchivement::Height, ListHeight);
+        List->gameObject().GetComponent<RectTransform>()->Local.Height = shown;
+        CardRect->Local.Height = ListTop + shown + ListBottom;
         List->SetContentHeight(height);
     }
 }
@@ -133,5 +140,6 @@ UIAchivementsPanel& UIAchivementsPanel::CreatePrefab(InterfaceBuild& build) {
     panel.List->Content = &content;
     panel.ListParent = &content;
     panel.ListRect = content.GetComponent<RectTransform>();
+    panel.CardRect = card.GetComponent<RectTransform>();
     return panel;
 }

@@ -20,6 +20,8 @@ public:
 
     GameObject* ListParent = nullptr;
     RectTransform* ListRect = nullptr;
+    // The card, as tall as the rows it shows.
+    RectTransform* CardRect = nullptr;
     ScrollList* List = nullptr;
     std::vector<UIAchivement*> AchivementBars;
     const AchivementData* achivementData = nullptr;
