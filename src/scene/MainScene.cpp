@@ -7,6 +7,7 @@
 #include "engine/widgets/SceneSprite.h"
 #include "scene/CameraMover.h"
 #include "scene/CameraUIProxy.h"
+#include "scene/CharacterDisplayer.h"
 #include "scene/GameSceneManager.h"
 #include "scene/ResourceSpawner.h"
 #include "scene/TownLayout.h"
@@ -94,6 +95,7 @@ void BuildMainScene(World& world) {
         BuildScenery(world);
         BuildTown(world, data->GeneratorsData);
         BuildPickupSpots(world);
+        CharacterDisplayer::CreateFigures(world);
         BuildCamera(world);
     }
     // Last: the buildings that joined the scene refresh are handed to the interface by now.

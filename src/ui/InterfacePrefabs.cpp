@@ -1,13 +1,19 @@
 #include "ui/InterfacePrefabs.h"
 
+#include "ui/heroes/UICharactersPanel.h"
 #include "ui/main/UIMainScreen.h"
+#include "ui/meta/UIExtraCashPanel.h"
 #include "ui/rewards/UIConsentPanel.h"
 #include "ui/rewards/UIRateUsPanel.h"
+#include "ui/rewards/UIRewardsPanels.h"
 
 const std::vector<InterfacePrefab>& InterfacePrefabs() {
     static const std::vector<InterfacePrefab> prefabs = {
         // One line per subsystem's panels.
         BuildMainScreen,
+        BuildRewardsPanels,
+        UICharactersPanel::CreatePrefab,
+        UIExtraCashPanel::CreatePrefab,
         UIRateUsPanel::CreatePrefab,
         // Last of the pop-ups: consent is asked before anything else.
         UIConsentPanel::CreatePrefab,

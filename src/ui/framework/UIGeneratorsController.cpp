@@ -92,3 +92,6 @@ void UIGeneratorsController::AddTicksToAllGenerators(int amount, bool onlyToGene
 void UIGeneratorsController::DebugTicks(int amount) {
     _manager->AddTicksToAllGenerators(amount, false);
 }
+const TimeAwayEarnings& UIGeneratorsController::GetTimeAwayEarnings() const {
+    return _manager->GetTimeAwayEarnings();
+}

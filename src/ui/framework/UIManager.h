@@ -11,6 +11,8 @@ class UILevelUpPanel;
 class UIRewardCollectionAnimator;
 class UIUpgradingGeneratorPanel;
 class UIWarningMarker;
+class UIChestPanel;
+class UIExtraCashPanel;
 
 // The root of the interface, on the object named "UIManager": holds the main panels, opens
 // them on demand (the scene reaches it through GameSceneManager), runs the start-of-game loading
@@ -40,6 +42,11 @@ public:
     UIRewardCollectionAnimator* RewardCollectorAnimator = nullptr;
     UIWarningMarker* AchivementWarning = nullptr;
     UIWarningMarker* UpgradeWarning = nullptr;
+    // The welcome-back screen, the chests menu (whose cards view shows cards left unturned by a
+    // quit) and the gem shop.
+    UIExtraCashPanel* ExtraCashPanel = nullptr;
+    UIChestPanel* ChestPanel = nullptr;
+    UIPanel* ShopPanel = nullptr;
     bool loadingComplete = false;
 
     void Awake() override;
@@ -49,6 +56,9 @@ public:
     void OpenGeneratorPanel(int ID);
     // The quests panel comes with the quests' issue; until then there is nothing to open.
     void OpenQuestPanel() {}
+    // The top bar's offer button and gem counter; nothing while another panel is open.
+    void OpenPromoPanel();
+    void OpenShopPanel();
     // Only gems are shown; collected gold flies on its own.
     void ShowCollectAnimation(bool gems, int amount);
     // The pop-up rules.
@@ -56,6 +66,10 @@ public:
 
 private:
     void OpenRatePanel();
+    // The welcome-back screen first, then cards a quit left unturned; true while either waits
+    // or is open, which holds the other pop-ups back.
+    bool GreetReturningPlayer();
+    void UpdateMarkers();
 
     Event<>::Token _rateUsToken = 0;
 };

@@ -45,6 +45,9 @@ public:
     void SetMenu(int menuIndex, UIPanel& panel);
 
     void RefreshObject() override {}
+    // Counts the characters' unlocks on the marker from the start.
+    void Awake() override;
+    void OnDestroy() override;
 
     // The bar, its drawer and the dimming screen behind it, in the menu layer.
     static UIBottomPanel& CreatePrefab(InterfaceBuild& build);
@@ -52,4 +55,6 @@ public:
 private:
     void OpenBar();
     void MakeMenuActive(int menuIndex);
+
+    Event<>::Token _unlockedToken = 0;
 };
