@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import buildings  # noqa: E402
 import critters  # noqa: E402
 import pictures  # noqa: E402
+import rewards_art  # noqa: E402
 
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -34,7 +35,7 @@ def main():
             count += 1
         write(f"art/generators/{key}_icon", buildings.icon_svg(key))
         count += 1
-    for module in (critters, pictures):
+    for module in (critters, pictures, rewards_art):
         count += module.write_all(write)
     print(f"wrote {count} pictures")
 

@@ -70,7 +70,7 @@ void UICharactersPanel::CreatePrefab(InterfaceBuild& build) {
 
     constexpr float ListWidth = 1080.0f;
     constexpr float BoxWidth = (ListWidth - (Columns + 1) * UIStyle::Gap) / Columns;
-    constexpr float BoxHeight = 272.0f;
+    constexpr float BoxHeight = 300.0f;
     const int count = UICharactersController::Instance->CharactersAmount();
     const int rows = (count + Columns - 1) / Columns;
     const float contentHeight = static_cast<float>(rows) * (BoxHeight + UIStyle::Gap);

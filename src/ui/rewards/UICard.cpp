@@ -35,8 +35,9 @@ void UICard::CardSelected() {
     if (_turned || _panel == nullptr) {
         return;
     }
+    // The button stays interactable (a disabled one would grey the face); the turned flag
+    // keeps a second tap from counting.
     _turned = true;
-    CardButton->Interactable = false;
     _flipTime = 0.0f;
     TurnAnimator->SetBool(Rotate, true);
     TurnAnimator->SetInteger(AwardsAnimations, _animationIndex);
@@ -46,7 +47,6 @@ void UICard::CardSelected() {
 void UICard::ResetCard() {
     _turned = false;
     _flipTime = -1.0f;
-    CardButton->Interactable = true;
     TurnAnimator->SetBool(Rotate, false);
     TurnAnimator->SetInteger(AwardsAnimations, 0);
     SetWidthShare(1.0f);

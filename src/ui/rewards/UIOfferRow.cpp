@@ -37,6 +37,10 @@ Button& IconButton(GameObject& parent, const std::string& name, Rect rect, const
     Button& button =
         UIPrefabs::TextButton(parent, name, rect, caption, color, Anchor::TopLeft, UIStyle::NumberSize);
     GameObject& object = button.gameObject();
+    // The lower edge in a darker shade of the button's own colour.
+    object.GetComponent<Image>()->Outline =
+        Color{static_cast<std::uint8_t>(color.R * 3 / 4), static_cast<std::uint8_t>(color.G * 3 / 4),
+              static_cast<std::uint8_t>(color.B * 3 / 4), 255};
     constexpr float IconSize = 64.0f;
     UIPrefabs::Picture(object, name + "Icon", Rect{20, (rect.Height - IconSize) * 0.5f, IconSize, IconSize},
                        icon);

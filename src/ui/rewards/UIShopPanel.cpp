@@ -129,9 +129,9 @@ void UIShopPanel::CreatePrefab(InterfaceBuild& build) {
                                      ->GetComponent<Label>());
         y += RowStep;
     }
-    UIOfferRow::Row video = UIOfferRow::Create(
-        modal.Card, "ShopVideoRow", Rect{RowX, y, RowWidth, RowHeight}, "art/shop/gems_video", "Free gems",
-        "Watch a short video for a handful of gems", ButtonWidth + 20.0f);
+    UIOfferRow::Row video = UIOfferRow::Create(modal.Card, "ShopVideoRow", Rect{RowX, y, RowWidth, RowHeight},
+                                               "art/shop/gems_video", "Free gems",
+                                               "A short video, a few gems", ButtonWidth + 20.0f);
     Button& watch = UIOfferRow::IconButton(video.Object, "ShopVideoButton",
                                            Rect{ButtonX, ButtonY, ButtonWidth, UIStyle::TouchTarget},
                                            "art/icons/video", "AD", UIStyle::Bolts);
