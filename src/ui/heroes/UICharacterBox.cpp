@@ -37,13 +37,13 @@ UICharacterBox& UICharacterBox::CreatePrefab(GameObject& parent, int index, Rect
     GameObject& object = background.gameObject();
     auto& box = object.AddComponent<UICharacterBox>();
     box.CharacterBackground = &background;
-    const float portrait = rect.Height - 124.0f;
+    const float portrait = rect.Height - 140.0f;
     const Rect picture{0, 16, portrait, portrait};
     box.CharacterShadow = &UIPrefabs::Picture(object, name + " Shadow", picture, "", Anchor::Top);
     box.CharacterFilling = &UIPrefabs::Picture(object, name + " Filling", picture, "", Anchor::Top);
     // The picture fills up from the feet as the points come in.
     box.CharacterFilling->Direction = FillDirection::BottomToTop;
-    box.CharacterName = &UIPrefabs::Text(object, name + " Name", Rect{0, -8, rect.Width - 24, 104}, "",
+    box.CharacterName = &UIPrefabs::Text(object, name + " Name", Rect{0, -6, rect.Width - 20, 122}, "",
                                          UIStyle::CaptionSize, UIStyle::Text, Anchor::Bottom);
     box.CharacterName->Bold = true;
     box.CharacterName->Wrap = true;

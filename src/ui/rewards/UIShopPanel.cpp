@@ -48,8 +48,8 @@ void AddShopEntry(InterfaceBuild& build, UIManager& manager) {
     auto& button = counter->AddComponent<Button>();
     button.HitPadding = 32.0f;
     button.OnClick.Subscribe([&manager] { manager.OpenShopPanel(); });
-    Button& plus = UIPrefabs::TextButton(*counter, "ShopButton", Rect{-44, 0, 52, 52}, "+", UIStyle::Action,
-                                         Anchor::BottomLeft, UIStyle::CaptionSize);
+    Button& plus = UIPrefabs::TextButton(*counter, "ShopButton", Rect{-50, 0, 52, 52}, "+", UIStyle::Action,
+                                         Anchor::Left, UIStyle::CaptionSize);
     plus.gameObject().GetComponent<Image>()->CornerRadius = 26.0f;
     plus.HitPadding = 46.0f;
     plus.OnClick.Subscribe([&manager] { manager.OpenShopPanel(); });

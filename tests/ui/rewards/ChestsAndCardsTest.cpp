@@ -207,7 +207,7 @@ TEST_F(ChestsAndCardsTest, TheGeneratorPanelsChestShortcutOpensTheChestsMenu) {
         ->OpenGeneratorPanel(Data().GeneratorsData[0].ID);
     RunFrames(2, 0.2f);
     ASSERT_TRUE(Shown("GeneratorPanel"));
-    world().Find("GeneratorPanel")->GetComponent<UIGeneratorPanel>()->MoveToChestPanel();
+    ASSERT_TRUE(Input::TapButton(world(), "ChestShortcutButton"));
     RunFrames(2, 0.2f);
     EXPECT_TRUE(Shown("ChestPanel"));
 }
