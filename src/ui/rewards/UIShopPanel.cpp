@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/RectTransform.h"
 #include "rewards/VideoRewardType.h"
 #include "ui/InterfaceScene.h"
 #include "ui/framework/UIIAPStoreController.h"
@@ -48,8 +49,12 @@ void AddShopEntry(InterfaceBuild& build, UIManager& manager) {
     auto& button = counter->AddComponent<Button>();
     button.HitPadding = 32.0f;
     button.OnClick.Subscribe([&manager] { manager.OpenShopPanel(); });
-    Button& plus = UIPrefabs::TextButton(*counter, "ShopButton", Rect{-50, 0, 52, 52}, "+", UIStyle::Action,
-                                         Anchor::Left, UIStyle::CaptionSize);
+    // On the bar itself, after its other buttons, so that it takes the taps where its touch
+    // area meets the offer button's.
+    const Rect gems = counter->GetComponent<RectTransform>()->Local;
+    Button& plus = UIPrefabs::TextButton(*counter->Parent(), "ShopButton",
+                                         Rect{gems.X - 50, gems.Y + (gems.Height - 52) * 0.5f, 52, 52}, "+",
+                                         UIStyle::Action, Anchor::TopLeft, UIStyle::CaptionSize);
     plus.gameObject().GetComponent<Image>()->CornerRadius = 26.0f;
     plus.HitPadding = 46.0f;
     plus.OnClick.Subscribe([&manager] { manager.OpenShopPanel(); });
