@@ -42,10 +42,21 @@ void GeneratorsManager::CalculateTicksAway(int ticksAway) {
 void GeneratorsManager::AddTicksAway(int amount) {
     const double goldBefore = _economyManger->Resource(Gold);
     AddTicksToAllGenerators(amount, false);
-    _timeAway.Serial += 1;
-    _timeAway.SecondsAway = static_cast<float>(amount) * TickManager::TickTime;
-    _timeAway.GoldEarned = _economyManger->Resource(Gold) - goldBefore;
-    _timeAway.BonusPaid = false;
+    TimeAwayEarnings grant;
+    grant.Serial = _timeAway.Serial + 1;
+    grant.SecondsAway = static_cast<float>(amount) * TickManager::TickTime;
+    grant.GoldEarned = _economyManger->Resource(Gold) - goldBefore;
+    if (_timeAway.Serial > 0 && !_timeAway.Greeted) {
+        grant.SecondsAway += _timeAway.SecondsAway;
+        grant.GoldEarned += _timeAway.GoldEarned;
+    }
+    _timeAway = grant;
+}
+
+void GeneratorsManager::TimeAwayGreeted(int serial) {
+    if (serial == _timeAway.Serial) {
+        _timeAway.Greeted = true;
+    }
 }
 
 void GeneratorsManager::GiveTimeAwayBonus(int serial) {

@@ -12,4 +12,7 @@ struct TimeAwayEarnings {
     double GoldEarned = 0.0;
     // The video's bonus for this grant has been paid.
     bool BonusPaid = false;
+    // The player has been shown this grant (or it was too short to show). A grant that has not
+    // been shown yet joins the next one, so a quick second absence does not hide the first.
+    bool Greeted = false;
 };

@@ -237,8 +237,9 @@ def figure(spec):
     coat = spec["pair"][0]["clothes"] if spec.get("pair") else spec["clothes"]
     for x in (48, 80):
         g.rect(x - 11, 212, 22, 34, shade(coat, -0.45), 8, OUTLINE, 3)
-    g.path("M22 150 C20 190 26 222 64 222 C102 222 108 190 106 150 Z", coat, OUTLINE, 3)
-    g.path("M64 156 L64 218", "none", shade(coat, -0.3), 3)
+    # the coat runs on under the portrait's shoulders, which end at y 136
+    g.path("M24 124 C18 176 26 222 64 222 C102 222 110 176 104 124 Z", coat, OUTLINE, 3)
+    g.path("M64 140 L64 218", "none", shade(coat, -0.3), 3)
     g.open("translate(0 6) scale(0.5)")
     g.body.append(_portrait_body(spec))
     g.close()

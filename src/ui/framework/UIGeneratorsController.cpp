@@ -95,3 +95,6 @@ void UIGeneratorsController::DebugTicks(int amount) {
 const TimeAwayEarnings& UIGeneratorsController::GetTimeAwayEarnings() const {
     return _manager->GetTimeAwayEarnings();
 }
+void UIGeneratorsController::TimeAwayGreeted(int serial) {
+    _manager->TimeAwayGreeted(serial);
+}

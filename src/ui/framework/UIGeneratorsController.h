@@ -45,6 +45,7 @@ public:
     // A developer control.
     void DebugTicks(int amount);
     const TimeAwayEarnings& GetTimeAwayEarnings() const;
+    void TimeAwayGreeted(int serial);
 
     Event<int> Generated;
     Event<int> Unlocked;

@@ -40,9 +40,16 @@ std::string UIExtraCashPanel::AwayText(float seconds) {
     return text;
 }
 
-bool UIExtraCashPanel::IsDue() const {
+bool UIExtraCashPanel::IsDue() {
     const TimeAwayEarnings& earnings = Earnings();
-    return earnings.Serial != _greetedSerial && earnings.SecondsAway >= MinimumSecondsAway;
+    if (earnings.Serial == 0 || earnings.Greeted) {
+        return false;
+    }
+    if (earnings.SecondsAway < MinimumSecondsAway) {
+        UIGeneratorsController::Instance->TimeAwayGreeted(earnings.Serial);
+        return false;
+    }
+    return true;
 }
 
 void UIExtraCashPanel::OpenPanel() {
@@ -67,7 +74,7 @@ void UIExtraCashPanel::RefreshObject() {
 
 void UIExtraCashPanel::Draw() {
     const TimeAwayEarnings& earnings = Earnings();
-    _greetedSerial = earnings.Serial;
+    UIGeneratorsController::Instance->TimeAwayGreeted(earnings.Serial);
     OfflineTimeText->Text = AwayText(earnings.SecondsAway);
     CollectedMoneyText->Text = TextFormatter::ToCurrency(earnings.GoldEarned);
     ExtraMoneyText->Text = "+" + TextFormatter::ToCurrency(earnings.GoldEarned);

@@ -23,8 +23,9 @@ public:
     Button* VideoButton = nullptr;
     GameObject* DoubledText = nullptr;
 
-    // A grant of time away that the player has not been greeted for.
-    bool IsDue() const;
+    // A grant of time away that the player has not been greeted for. A grant too short to greet
+    // is passed over here.
+    bool IsDue();
     void OpenPanel() override;
     void ClosePanel() override;
     void RefreshObject() override;
@@ -38,6 +39,4 @@ public:
 
 private:
     void Draw();
-    // The grant last greeted (or passed over for being too short).
-    int _greetedSerial = 0;
 };

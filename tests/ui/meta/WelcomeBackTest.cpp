@@ -93,6 +93,27 @@ TEST_F(WelcomeBackTest, AReturnToTheWindowIsGreetedWithTheShorterCap) {
     EXPECT_EQ(Widget<Label>("CollectedMoneyText").Text, TextFormatter::ToCurrency(Gold() - before));
 }
 
+TEST_F(WelcomeBackTest, AQuickSecondAbsenceBeforeTheGreetingJoinsTheFirst) {
+    ComeBackAfter(8.0f * 3600.0f);
+    // Away again for a moment during the loading wait.
+    world().SetApplicationFocus(false);
+    clock->Advance(30.0f);
+    world().SetApplicationFocus(true);
+    const double earned = Gold() - goldInSave;
+    SkipLoading();
+    ASSERT_TRUE(Shown("ExtraCashPanel"));
+    EXPECT_EQ(Widget<Label>("OfflineTimeText").Text, "8 h 00 min");
+    EXPECT_EQ(Widget<Label>("CollectedMoneyText").Text, TextFormatter::ToCurrency(earned));
+    ASSERT_TRUE(Input::TapButton(world(), "ExtraCashCollectButton"));
+
+    // Once shown, the next short absence stands alone and is too short to greet.
+    world().SetApplicationFocus(false);
+    clock->Advance(30.0f);
+    world().SetApplicationFocus(true);
+    RunFrames(3, 0.2f);
+    EXPECT_FALSE(Shown("ExtraCashPanel"));
+}
+
 TEST_F(WelcomeBackTest, AwayTextsReadAsHoursMinutesOrSeconds) {
     EXPECT_EQ(UIExtraCashPanel::AwayText(8.0f * 3600.0f + 5.0f * 60.0f + 9.0f), "8 h 05 min");
     EXPECT_EQ(UIExtraCashPanel::AwayText(12.0f * 60.0f + 30.0f), "12 min");
