@@ -20,9 +20,12 @@ class UIExtraCashPanel;
 // consent panel if the player never accepted, and it opens the rate-us panel whenever analytics
 // says it is due.
 //
-// The story dialog, daily rewards, quests, promotional offer, time skip and heroes panels join
-// the root with the issues that build them. Their pop-up rules are in place already and skip a
-// panel that is not there yet.
+// A player coming back is greeted first: the welcome-back screen, then the cards a quit left
+// unturned; the other pop-ups wait for both.
+//
+// The story dialog, daily rewards, quests, time skip and heroes panels join the root with the
+// issues that build them. Their pop-up rules are in place already and skip a panel that is not
+// there yet.
 class UIManager : public UIObject {
 public:
     static constexpr const char* ObjectName = "UIManager";
