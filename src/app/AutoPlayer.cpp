@@ -222,6 +222,10 @@ void AutoPlayer::OpenChests() {
     if (_chests == nullptr || _store == nullptr) {
         return;
     }
+    // Cards a chest dealt before the game was left come first; a new chest would drop them.
+    for (int card = 0; card < ChestsManager::CardsPerChest; ++card) {
+        _chests->ClaimCard(card);
+    }
     for (int level = 0; level < ChestLevelCount; ++level) {
         while (_chests->OpenChest(level)) {
             if (++_chestsOpened == 1) {

@@ -95,5 +95,5 @@ void TickManager::ApplicationRegainedFocus() {
     const float modifier = _upgradesManager->ModifierForType(UpgradeType::OfflineTime);
     const float cap = 7200.0f / TickTime + (modifier * 60.0f) / TickTime;
     const int amount = cap < static_cast<float>(granted) ? static_cast<int>(cap) : granted;
-    _generatorsManager->AddTicksToAllGenerators(amount, false);
+    _generatorsManager->AddTicksAway(amount);
 }

@@ -1,6 +1,7 @@
 #include "generators/GeneratorsManager.h"
 
 #include "core/EconomyManager.h"
+#include "core/Resources.h"
 #include "core/TickManager.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -35,7 +36,35 @@ void GeneratorsManager::CalculateTicksAway(int ticksAway) {
     const float tickTime = TickManager::TickTime;
     const float cap = 86400.0f / tickTime + (modifier * 60.0f) / tickTime;
     const int amount = cap < static_cast<float>(ticksAway) ? static_cast<int>(cap) : ticksAway;
+    AddTicksAway(amount);
+}
+
+void GeneratorsManager::AddTicksAway(int amount) {
+    const double goldBefore = _economyManger->Resource(Gold);
     AddTicksToAllGenerators(amount, false);
+    TimeAwayEarnings grant;
+    grant.Serial = _timeAway.Serial + 1;
+    grant.SecondsAway = static_cast<float>(amount) * TickManager::TickTime;
+    grant.GoldEarned = _economyManger->Resource(Gold) - goldBefore;
+    if (_timeAway.Serial > 0 && !_timeAway.Greeted) {
+        grant.SecondsAway += _timeAway.SecondsAway;
+        grant.GoldEarned += _timeAway.GoldEarned;
+    }
+    _timeAway = grant;
+}
+
+void GeneratorsManager::TimeAwayGreeted(int serial) {
+    if (serial == _timeAway.Serial) {
+        _timeAway.Greeted = true;
+    }
+}
+
+void GeneratorsManager::GiveTimeAwayBonus(int serial) {
+    if (serial != _timeAway.Serial || _timeAway.BonusPaid) {
+        return;
+    }
+    _timeAway.BonusPaid = true;
+    _economyManger->AddResource(Gold, _timeAway.GoldEarned);
 }
 
 GeneratorData* GeneratorsManager::GetGeneratorData(int id) const {

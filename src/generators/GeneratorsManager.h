@@ -4,6 +4,7 @@
 #include "engine/Event.h"
 #include "engine/Picture.h"
 #include "generators/GeneratorData.h"
+#include "generators/TimeAwayEarnings.h"
 
 #include <string>
 #include <vector>
@@ -51,6 +52,14 @@ public:
     void Tapped(int id);
     void AddTicks(int id, int amount);
     void AddTicksToAllGenerators(int amount, bool onlyToGenerate);
+    // Ticks of time away for every generator, with the gold they bring measured for the
+    // welcome-back screen.
+    void AddTicksAway(int amount);
+    const TimeAwayEarnings& GetTimeAwayEarnings() const { return _timeAway; }
+    // Pays the gold of that grant once more, once; a later grant has replaced it otherwise.
+    void GiveTimeAwayBonus(int serial);
+    // The welcome-back screen has shown that grant (or passed it over).
+    void TimeAwayGreeted(int serial);
     void AddResource(int resourceId, double amount);
     void GeneratorGenerated(int id);
     void CollectFromGenerator(int id);
@@ -76,4 +85,5 @@ private:
     UpgradesManager* _upgradesManager = nullptr;
     std::vector<GeneratorData>* GeneratorsData = nullptr;
     std::vector<Generator*> generators;
+    TimeAwayEarnings _timeAway;
 };

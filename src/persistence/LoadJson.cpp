@@ -88,6 +88,7 @@ void LoadJson::Apply(const MainSaveFile& file) {
     data.IAPStoreData.CardsChests =
         file.CardsChests.empty() ? std::vector<int>(ChestLevelCount, 0) : file.CardsChests;
     data.IAPStoreData.LastTimePromoWasProposed = file.LastTimePromoWasProposed;
+    RewardCardSaveData::ToChest(file.UnclaimedRewardCards, data, data.ChestData);
     heroes.MainHeroData.CurrentAdventure = file.CurrentAdventure;
     heroes.MainHeroData.AdventureRunning = file.AdventureRunning;
 }

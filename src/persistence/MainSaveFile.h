@@ -10,6 +10,7 @@
 #include "persistence/JsonDateTime.h"
 #include "persistence/PlayerSaveData.h"
 #include "persistence/QuestUnitSaveData.h"
+#include "persistence/RewardCardSaveData.h"
 #include "persistence/RewardsSaveData.h"
 #include "persistence/StorySaveData.h"
 #include "persistence/UpgradeSaveData.h"
@@ -42,6 +43,9 @@ struct MainSaveFile {
     bool AdventureRewardToCollect = false;
     JsonDateTime LastDailyRewardCollectedTimestamp;
     JsonDateTime LastTimePromoWasProposed;
+    // Added after the keys above: the cards of an opened chest still to be turned. Older files
+    // have none.
+    std::vector<RewardCardSaveData> UnclaimedRewardCards;
 
     friend bool operator==(const MainSaveFile&, const MainSaveFile&) = default;
 };

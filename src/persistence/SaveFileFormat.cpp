@@ -97,6 +97,13 @@ template <class Visit, RecordOf<AdventureSaveData> Record> void Fields(Visit& vi
     visit("TeamOnAdventureID", record.TeamOnAdventureID);
 }
 
+template <class Visit, RecordOf<RewardCardSaveData> Record> void Fields(Visit& visit, Record& record) {
+    visit("Slot", record.Slot);
+    visit("RewardType", record.RewardType);
+    visit("RewardAmount", record.RewardAmount);
+    visit("ID", record.ID);
+}
+
 template <class Visit, RecordOf<MainSaveFile> Record> void Fields(Visit& visit, Record& record) {
     visit("savedEconomyData", record.savedEconomyData);
     visit("savedPlayerData", record.savedPlayerData);
@@ -120,6 +127,7 @@ template <class Visit, RecordOf<MainSaveFile> Record> void Fields(Visit& visit, 
     visit("AdventureRewardToCollect", record.AdventureRewardToCollect);
     visit("LastDailyRewardCollectedTimestamp", record.LastDailyRewardCollectedTimestamp);
     visit("LastTimePromoWasProposed", record.LastTimePromoWasProposed);
+    visit("UnclaimedRewardCards", record.UnclaimedRewardCards);
 }
 
 // The dotted path of the value being handled ("savedGenerators[2].CurrentLevel"), for messages.

@@ -72,6 +72,7 @@ MainSaveFile SaveJson::CreateSaveFile(DateTime date) const {
     file.LastDailyRewardCollectedTimestamp = data.GameData.LastDailyRewardCollectedTimestamp;
     file.CardsChests = data.IAPStoreData.CardsChests;
     file.LastTimePromoWasProposed = data.IAPStoreData.LastTimePromoWasProposed;
+    file.UnclaimedRewardCards = RewardCardSaveData::FromChest(data.ChestData);
     file.CurrentAdventure = heroes.MainHeroData.CurrentAdventure;
     file.AdventureRunning = heroes.MainHeroData.AdventureRunning;
     file.AdventureRewardToCollect = false;

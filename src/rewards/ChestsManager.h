@@ -33,6 +33,10 @@ public:
     // The target id for a card of that kind.
     int RollUpgradedItem(CardRewardType type) const;
     double GetRewardAmount(CardRewardType type, int index) const;
+    // The cards of the chest opened last, slot by slot; a turned card leaves its slot empty.
+    const std::vector<std::optional<RewardCard>>& CurrentRewardCards() const {
+        return _chestData->CurrentRewardCards;
+    }
 
     Event<> OnChestOpen;
 

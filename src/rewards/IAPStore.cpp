@@ -13,6 +13,11 @@ void IAPStore::Init(IAPStoreData& data, EconomyManager& economyManager) {
     _storeController = nullptr;
     _storeExtensionProvider = nullptr;
     InitializePurchasing();
+    // A start in the future would hold the next cycle back for as long.
+    DateTime cycleStart = _data->LastTimePromoWasProposed;
+    if (DateCalculator::NotLaterThanNow(cycleStart, "The promotion cycle's start")) {
+        _data->LastTimePromoWasProposed = cycleStart;
+    }
     // A cycle that ran out while the game was running only restarts here, at the next start.
     if (DateCalculator::DaysFromDate(_data->LastTimePromoWasProposed) >= PromoCycleDays) {
         _data->LastTimePromoWasProposed = Services::Clock().Now();

@@ -52,6 +52,8 @@ public:
     bool CanBuyChest(int level, int amount) const;
     void MakeChestPurchase(int level, int amount);
     bool CanBuyChestsPack() const;
+    int ChestsPackAmount() const { return _data->ChestsPackAmount; }
+    double ChestsPackPrice() const { return _data->ChestsPackPrice; }
     void MakeChestsPackPurchase();
 
     // Reports of the purchase service, between frames.

@@ -9,9 +9,11 @@
 #include "heroes/AdventuresManager.h"
 #include "persistence/TimeAwayCalcualtor.h"
 #include "rewards/AdViewer.h"
+#include "rewards/DateCalculator.h"
 #include "rewards/IAPStore.h"
 
 #include <algorithm>
+#include <utility>
 
 VideoManager::VideoManager() = default;
 VideoManager::~VideoManager() = default;
@@ -26,6 +28,18 @@ void VideoManager::Init(VideoData& videoData, IAPStore& iapStore, GeneratorsMana
     _playerManager = &playerManager;
     _adventuresManager = adventuresManager;
     _adViewer = std::make_unique<AdViewer>(*this);
+    // A wait stamped in the future would block its video for as long as the clock was ahead.
+    const std::pair<JsonDateTime*, const char*> stamps[] = {
+        {&videoData.LastVideoRevardTimestamp, "The gems video's last reward"},
+        {&videoData.LastVideoRevardTimestampChest, "The chest video's last reward"},
+        {&videoData.LastVideoRevardTimestampSkipTime, "The time-skip video's last reward"},
+    };
+    for (const auto& [stamp, what] : stamps) {
+        DateTime moment = *stamp;
+        if (DateCalculator::NotLaterThanNow(moment, what)) {
+            *stamp = moment;
+        }
+    }
     Services::Video().SetListener(_adViewer.get());
 }
 
@@ -117,6 +131,9 @@ void VideoManager::GiveRewardForVideo(int itemIndex, VideoRewardType type) {
         break;
     case VideoRewardType::ExtraHeroRewards:
         // The adventure rewards view deals its extra cards itself.
+        break;
+    case VideoRewardType::ExtraCash:
+        _generatorsManager->GiveTimeAwayBonus(itemIndex);
         break;
     }
 }

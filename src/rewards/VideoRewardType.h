@@ -10,4 +10,7 @@ enum class VideoRewardType : int {
     ExtraTime = 5,
     HeroSpeedup = 6,
     ExtraHeroRewards = 7,
+    // The welcome-back screen's video: the gold of the time away once more. The item index is
+    // the grant it belongs to.
+    ExtraCash = 8,
 };

@@ -7,6 +7,7 @@
 #include "engine/widgets/SceneSprite.h"
 #include "scene/CameraMover.h"
 #include "scene/CameraUIProxy.h"
+#include "scene/CharacterDisplayer.h"
 #include "scene/GameSceneManager.h"
 #include "scene/Harbour.h"
 #include "scene/ResourceSpawner.h"
@@ -98,6 +99,7 @@ void BuildMainScene(World& world) {
         BuildPickupSpots(world);
         TownLife::Build(world);
         BuildHarbour(world);
+        CharacterDisplayer::CreateFigures(world);
         BuildCamera(world);
     }
     // Last: the buildings that joined the scene refresh are handed to the interface by now.

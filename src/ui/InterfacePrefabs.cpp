@@ -1,11 +1,14 @@
 #include "ui/InterfacePrefabs.h"
 
 #include "ui/heroes/QuestPanels.h"
+#include "ui/heroes/UICharactersPanel.h"
 #include "ui/main/UIMainScreen.h"
 #include "ui/meta/MetaPanels.h"
+#include "ui/meta/UIExtraCashPanel.h"
 #include "ui/persistence/UISaveNotice.h"
 #include "ui/rewards/UIConsentPanel.h"
 #include "ui/rewards/UIRateUsPanel.h"
+#include "ui/rewards/UIRewardsPanels.h"
 
 const std::vector<InterfacePrefab>& InterfacePrefabs() {
     static const std::vector<InterfacePrefab> prefabs = {
@@ -13,6 +16,9 @@ const std::vector<InterfacePrefab>& InterfacePrefabs() {
         BuildMainScreen,
         BuildQuestPanels,
         BuildMetaPanels,
+        BuildRewardsPanels,
+        UICharactersPanel::CreatePrefab,
+        UIExtraCashPanel::CreatePrefab,
         UIRateUsPanel::CreatePrefab,
         // Last of the pop-ups: consent is asked before anything else.
         UIConsentPanel::CreatePrefab,

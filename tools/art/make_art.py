@@ -16,6 +16,7 @@ import buildings  # noqa: E402
 import critters  # noqa: E402
 import harbour_art  # noqa: E402
 import pictures  # noqa: E402
+import rewards_art  # noqa: E402
 import town_art  # noqa: E402
 
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -36,7 +37,7 @@ def main():
             count += 1
         write(f"art/generators/{key}_icon", buildings.icon_svg(key))
         count += 1
-    for module in (critters, pictures, town_art, harbour_art):
+    for module in (critters, pictures, town_art, harbour_art, rewards_art):
         count += module.write_all(write)
     print(f"wrote {count} pictures")
 

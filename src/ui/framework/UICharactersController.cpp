@@ -39,3 +39,6 @@ int UICharactersController::UnlockPoints(int id) const {
 int UICharactersController::UnlockPointsTreshold(int id) const {
     return _manager->UnlockPointsTreshold(id);
 }
+int UICharactersController::CharactersAmount() const {
+    return static_cast<int>(_manager->Characters().size());
+}

@@ -24,6 +24,8 @@ public:
     bool NeedsUnlocking(int id) const;
     int UnlockPoints(int id) const;
     int UnlockPointsTreshold(int id) const;
+    // How many characters the collection holds (ids 0 up to it).
+    int CharactersAmount() const;
 
     Event<> CharacterUnlocked;
     void CallCharacterUnlocked() { CharacterUnlocked.Raise(); }

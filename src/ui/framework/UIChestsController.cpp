@@ -22,3 +22,6 @@ std::optional<std::vector<RewardCard>> UIChestsController::OpenChest(int chestLe
 void UIChestsController::ClaimCard(int cardIndex) {
     _manager->ClaimCard(cardIndex);
 }
+const std::vector<std::optional<RewardCard>>& UIChestsController::CurrentRewardCards() const {
+    return _manager->CurrentRewardCards();
+}

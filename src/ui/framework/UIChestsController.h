@@ -18,6 +18,7 @@ public:
 
     std::optional<std::vector<RewardCard>> OpenChest(int chestLevel);
     void ClaimCard(int cardIndex);
+    const std::vector<std::optional<RewardCard>>& CurrentRewardCards() const;
 
 private:
     ChestsManager* _manager = nullptr;

@@ -123,3 +123,9 @@ void UIGeneratorsController::AddTicksToAllGenerators(int amount, bool onlyToGene
 void UIGeneratorsController::DebugTicks(int amount) {
     _manager->AddTicksToAllGenerators(amount, false);
 }
+const TimeAwayEarnings& UIGeneratorsController::GetTimeAwayEarnings() const {
+    return _manager->GetTimeAwayEarnings();
+}
+void UIGeneratorsController::TimeAwayGreeted(int serial) {
+    _manager->TimeAwayGreeted(serial);
+}

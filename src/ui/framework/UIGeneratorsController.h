@@ -8,6 +8,7 @@
 
 class GeneratorsManager;
 struct GeneratorData;
+struct TimeAwayEarnings;
 
 // The interface's way to the generators: forwards to the generators manager unchanged and passes
 // its generated and unlocked events on (payload: the generator id).
@@ -51,6 +52,8 @@ public:
     void AddTicksToAllGenerators(int amount, bool onlyToGenerators);
     // A developer control.
     void DebugTicks(int amount);
+    const TimeAwayEarnings& GetTimeAwayEarnings() const;
+    void TimeAwayGreeted(int serial);
 
     Event<int> Generated;
     Event<int> Unlocked;

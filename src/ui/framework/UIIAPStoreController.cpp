@@ -50,3 +50,12 @@ bool UIIAPStoreController::CanBuyChestsPack() const {
 void UIIAPStoreController::BuyChestsPack() {
     _manager->MakeChestsPackPurchase();
 }
+double UIIAPStoreController::ChestPrice(int index, int amount) const {
+    return _manager->ChestPrice(index, amount);
+}
+int UIIAPStoreController::ChestsPackAmount() const {
+    return _manager->ChestsPackAmount();
+}
+double UIIAPStoreController::ChestsPackPrice() const {
+    return _manager->ChestsPackPrice();
+}

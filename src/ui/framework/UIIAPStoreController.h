@@ -25,6 +25,10 @@ public:
     void MakeChestPurchase(int index, int amount);
     bool CanBuyChestsPack() const;
     void BuyChestsPack();
+    // The gem prices the chest panel shows on its buttons.
+    double ChestPrice(int index, int amount) const;
+    int ChestsPackAmount() const;
+    double ChestsPackPrice() const;
 
 private:
     IAPStore* _manager = nullptr;

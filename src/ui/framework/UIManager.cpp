@@ -3,6 +3,7 @@
 #include "core/Resources.h"
 #include "ui/framework/UIAchivementsController.h"
 #include "ui/framework/UIAnalyticsController.h"
+#include "ui/framework/UIChestsController.h"
 #include "ui/framework/UIDailyRewardsController.h"
 #include "ui/framework/UIEconomyController.h"
 #include "ui/framework/UIGeneratorsController.h"
@@ -16,6 +17,9 @@
 #include "ui/main/UIRewardCollectionAnimator.h"
 #include "ui/main/UIUpgradingGeneratorPanel.h"
 #include "ui/menus/UIWarningMarker.h"
+#include "ui/meta/UIExtraCashPanel.h"
+#include "ui/rewards/UICardsPanel.h"
+#include "ui/rewards/UIChestPanel.h"
 #include "ui/rewards/UIConsentPanel.h"
 #include "ui/rewards/UIRateUsPanel.h"
 
@@ -65,6 +69,33 @@ void UIManager::OpenTimeSkipPanel() {
     }
 }
 
+void UIManager::OpenPromoPanel() {
+    if (PromoPanel != nullptr && CanOpen()) {
+        PromoPanel->OpenPanel();
+    }
+}
+
+void UIManager::OpenShopPanel() {
+    if (ShopPanel != nullptr && CanOpen()) {
+        ShopPanel->OpenPanel();
+    }
+}
+
+bool UIManager::GreetReturningPlayer() {
+    const bool welcomeDue = ExtraCashPanel != nullptr && ExtraCashPanel->IsDue();
+    if (welcomeDue && loadingComplete && CanOpen()) {
+        ExtraCashPanel->OpenPanel();
+    }
+    if (welcomeDue || (ExtraCashPanel != nullptr && ActivePanel == ExtraCashPanel)) {
+        return true;
+    }
+    UICardsPanel* cards = ChestPanel != nullptr ? ChestPanel->CardsPanel : nullptr;
+    if (cards == nullptr || cards->IsShown() || !loadingComplete || !CanOpen()) {
+        return false;
+    }
+    return cards->ResumeCards(UIChestsController::Instance->CurrentRewardCards());
+}
+
 void UIManager::ShowCollectAnimation(bool gems, int amount) {
     if (gems && RewardCollectorAnimator != nullptr) {
         RewardCollectorAnimator->ShowReward(true, amount);
@@ -72,6 +103,11 @@ void UIManager::ShowCollectAnimation(bool gems, int amount) {
 }
 
 void UIManager::RefreshObject() {
+    // A player coming back is greeted before anything else pops up, the level-up included.
+    if (GreetReturningPlayer()) {
+        UpdateMarkers();
+        return;
+    }
     // Each rule asks CanOpen at its own step, so a panel opened by an earlier one blocks the rest.
     if (DialogPanel != nullptr && loadingComplete && CanOpen() && UIStoryController::Instance->StoryReady()) {
         DialogPanel->OpenPanel();
@@ -88,6 +124,10 @@ void UIManager::RefreshObject() {
     if (UIPlayerController::Instance->CanLevelUp() && loadingComplete && LevelUpPanel != nullptr) {
         LevelUpPanel->OpenPanel();
     }
+    UpdateMarkers();
+}
+
+void UIManager::UpdateMarkers() {
     if (AchivementWarning != nullptr) {
         AchivementWarning->UpdateMarker(UIAchivementsController::Instance->AnyAchivementToCollect());
     }

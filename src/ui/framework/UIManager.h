@@ -11,6 +11,8 @@ class UILevelUpPanel;
 class UIRewardCollectionAnimator;
 class UIUpgradingGeneratorPanel;
 class UIWarningMarker;
+class UIChestPanel;
+class UIExtraCashPanel;
 
 // The root of the interface, on the object named "UIManager": holds the main panels, opens
 // them on demand (the scene reaches it through GameSceneManager), runs the start-of-game loading
@@ -18,8 +20,8 @@ class UIWarningMarker;
 // consent panel if the player never accepted, and it opens the rate-us panel whenever analytics
 // says it is due.
 //
-// The promotional offer and heroes panels join the root with the issues that build them. Their
-// pop-up rules are in place already and skip a panel that is not there yet.
+// A player coming back is greeted first: the welcome-back screen, then the cards a quit left
+// unturned; the other pop-ups wait for both.
 class UIManager : public UIObject {
 public:
     static constexpr const char* ObjectName = "UIManager";
@@ -41,6 +43,11 @@ public:
     UIWarningMarker* AchivementWarning = nullptr;
     UIWarningMarker* UpgradeWarning = nullptr;
     UIPanel* TimeSkipPanel = nullptr;
+    // The welcome-back screen, the chests menu (whose cards view shows cards left unturned by a
+    // quit) and the gem shop.
+    UIExtraCashPanel* ExtraCashPanel = nullptr;
+    UIChestPanel* ChestPanel = nullptr;
+    UIPanel* ShopPanel = nullptr;
     bool loadingComplete = false;
 
     void Awake() override;
@@ -50,6 +57,9 @@ public:
     void OpenGeneratorPanel(int ID);
     void OpenQuestPanel();
     void OpenTimeSkipPanel();
+    // The top bar's offer button and gem counter; nothing while another panel is open.
+    void OpenPromoPanel();
+    void OpenShopPanel();
     // Only gems are shown; collected gold flies on its own.
     void ShowCollectAnimation(bool gems, int amount);
     // The pop-up rules.
@@ -57,6 +67,10 @@ public:
 
 private:
     void OpenRatePanel();
+    // The welcome-back screen first, then cards a quit left unturned; true while either waits
+    // or is open, which holds the other pop-ups back.
+    bool GreetReturningPlayer();
+    void UpdateMarkers();
 
     Event<>::Token _rateUsToken = 0;
 };

@@ -437,5 +437,14 @@ UIGeneratorPanel& UIGeneratorPanel::CreatePrefab(GameObject& parent) {
                          UIStyle::BodySize, UIStyle::SecondaryText)
              .gameObject();
     panel.FindInChestLabel->SetActive(false);
+
+    // The way to the chests, whose cards bring levels for buildings.
+    Image& chests = UIPrefabs::Panel(card, "ChestShortcutButton", Rect{-48, 180, 144, 144}, UIStyle::RowTint,
+                                     72.0f, Anchor::TopRight);
+    chests.Outline = UIStyle::CardBorder;
+    chests.OutlineWidth = 6.0f;
+    UIPrefabs::Picture(chests.gameObject(), "ChestShortcutIcon", Rect{0, 0, 96, 96}, "art/icons/chests",
+                       Anchor::Center);
+    chests.gameObject().AddComponent<Button>().OnClick.Subscribe([&panel] { panel.MoveToChestPanel(); });
     return panel;
 }

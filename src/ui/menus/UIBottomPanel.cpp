@@ -6,6 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "ui/InterfaceScene.h"
+#include "ui/framework/UICharactersController.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPanel.h"
 #include "ui/framework/UIPrefabs.h"
@@ -35,6 +36,20 @@ UIWarningMarker& Badge(GameObject& button, const std::string& name) {
 }
 
 } // namespace
+
+void UIBottomPanel::Awake() {
+    if (UICharactersController::Instance != nullptr) {
+        _unlockedToken =
+            UICharactersController::Instance->CharacterUnlocked.Subscribe([this] { CharacterUnlocked(); });
+    }
+}
+
+void UIBottomPanel::OnDestroy() {
+    if (UICharactersController::Instance != nullptr) {
+        UICharactersController::Instance->CharacterUnlocked.Unsubscribe(_unlockedToken);
+    }
+    UIObject::OnDestroy();
+}
 
 void UIBottomPanel::MenuButtonClicked(int menuIndex) {
     if (menuIndex == currentlyOpenMenu) {

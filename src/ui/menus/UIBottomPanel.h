@@ -48,6 +48,9 @@ public:
     // Keeps the drawer honest: its sheet shows only while it is up or on its way, and a panel
     // that took over the open menu (hiding it, as the level-up does) takes the bar down too.
     void Update(float deltaTime) override;
+    // Counts the characters' unlocks on the marker from the start.
+    void Awake() override;
+    void OnDestroy() override;
 
     // The bar, its drawer and the dimming screen behind it, in the menu layer.
     static UIBottomPanel& CreatePrefab(InterfaceBuild& build);
@@ -57,4 +60,6 @@ private:
     void MakeMenuActive(int menuIndex);
     // Slides the bar down, leaving the open-panel register to whoever holds it.
     void SlideDown();
+
+    Event<>::Token _unlockedToken = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Animator.h"
 #include "engine/widgets/AudioSource.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "ui/framework/UIPanel.h"
 #include "ui/menus/UIAudioManager.h"
@@ -86,8 +87,10 @@ TEST_F(BottomBarTest, MenuButtonsDoNothingWhileAnotherPanelIsOpenAndMissingMenus
     EXPECT_EQ(bar->currentlyOpenMenu, -1);
     EXPECT_EQ(UIObject::ActivePanel, &other);
     other.ClearPanel();
-    for (const char* name : {"ChestsButton", "HeroesButton", "CharactersButton"}) {
-        EXPECT_FALSE(Input::PressButton(world(), name)) << name;
+    for (int i = 0; i < UIBottomPanel::MenuCount; ++i) {
+        if (bar->MenuPanels[static_cast<std::size_t>(i)] == nullptr) {
+            EXPECT_FALSE(bar->MenuButtons[static_cast<std::size_t>(i)]->Click()) << "menu " << i;
+        }
     }
 }
 
