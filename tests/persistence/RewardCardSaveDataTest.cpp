@@ -23,6 +23,7 @@ TEST_F(RewardCardSaveDataTest, UnturnedCardsGoToTheSaveSlotBySlotAndComeBackInto
     chest.CurrentRewardCards = {std::nullopt, RewardCard(CardRewardType::Resource, 1500.5, Gold),
                                 RewardCard(CardRewardType::GeneratorUpgrade, 4.0, Building())};
     MainSaveFile file;
+    file.savedGenerators.emplace_back(); // a file with no generators is no game
     file.UnclaimedRewardCards = RewardCardSaveData::FromChest(chest);
     std::string error;
     const auto read = SaveFileFormat::Read(SaveFileFormat::Write(file), "test", error);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/GameData.h"
 #include "core/StoriesDataProvider.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Services.h"
 #include "meta/StoryData.h"
 #include "support/GameFixture.h"
 #include "ui/framework/UIObject.h"
@@ -32,6 +34,11 @@ protected:
         for (StoryData& story : world.Find("Startup")->GetComponent<StoriesDataProvider>()->StoriesData) {
             story.Finished = true;
         }
+    }
+    // Today's gift taken, so the daily calendar (which pops up from level 3) stays shut.
+    void TakeTodaysGift() {
+        Data().GameData.DailyRewardIndex = 1;
+        Data().GameData.LastDailyRewardCollectedTimestamp = Services::Clock().Now();
     }
     void CloseConsentPanel() {
         if (auto* consent = world().FindObjectOfType<UIConsentPanel>()) {

@@ -151,11 +151,8 @@ SDL_Texture* PictureCache::Get(const Picture& picture, int width, int height) {
         _sources[picture] = std::nullopt;
         return nullptr;
     }
-    if (exactHeight == 0) {
-        _aspects[picture] = static_cast<float>(surface->w) / static_cast<float>(surface->h);
-        if (!PictureShapes::Has(picture)) {
-            RecordShape(picture, *surface);
-        }
+    if (exactHeight == 0 && !PictureShapes::Has(picture)) {
+        RecordShape(picture, *surface);
     }
     const std::size_t bytes =
         static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4u;
@@ -176,13 +173,14 @@ std::optional<float> PictureCache::Aspect(const Picture& picture) {
     if (auto found = _aspects.find(picture); found != _aspects.end()) {
         return found->second;
     }
-    // A tiny rasterisation tells the proportions.
+    // One rasterisation at a fixed width tells the proportions, so a picture keeps the same
+    // height at a given width whatever sizes it was drawn at before.
     const std::string* source = Source(picture);
     if (source == nullptr) {
         return std::nullopt;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(source->data(), static_cast<int>(source->size()));
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, 32, 0);
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, AspectProbeWidth, 0);
     SDL_RWclose(stream);
     if (surface == nullptr) {
         return std::nullopt;

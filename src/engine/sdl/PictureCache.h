@@ -39,6 +39,8 @@ public:
 
     // New rasterisations a frame when another size of the picture could stand in.
     static constexpr int RasterisationsPerFrame = 6;
+    // The width at which a picture's proportions are measured, once.
+    static constexpr int AspectProbeWidth = 256;
 
 private:
     struct Entry {

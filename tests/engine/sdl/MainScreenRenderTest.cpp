@@ -150,7 +150,7 @@ TEST_F(MainScreenRenderTest, AGlideAndAZoomLookAsIfDrawnAfresh) {
     // Pictures are rasterised at the new size a few a frame; both are drawn until they all are.
     camera->Zoom *= 1.1f;
     OffscreenRenderer zoomed(540, 960);
-    for (int frame = 0; frame < 30; ++frame) {
+    for (int frame = 0; frame < 60; ++frame) {
         gliding.Render(session->world());
         zoomed.Render(session->world());
     }

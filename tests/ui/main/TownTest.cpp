@@ -59,9 +59,7 @@ protected:
     // Every building up to the player's level built at `tier`, as a late game has them.
     void BuildTown(int level, int tier) {
         Data().PlayerData.Level = level;
-        // Today's gift is taken, so the daily calendar does not pop up over the town.
-        Data().GameData.DailyRewardIndex = 1;
-        Data().GameData.LastDailyRewardCollectedTimestamp = Services::Clock().Now();
+        TakeTodaysGift();
         for (GeneratorData& record : Data().GeneratorsData) {
             if (record.UnlockedOnLevel <= level) {
                 record.Unlocked = true;

@@ -17,6 +17,7 @@ protected:
         GameOptions options;
         options.TestMode = true;
         StartInterface(options);
+        TakeTodaysGift();
         // Built, so that they earn.
         for (GeneratorData& generator : Data().GeneratorsData) {
             generator.Active = true;

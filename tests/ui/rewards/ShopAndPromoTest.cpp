@@ -22,6 +22,7 @@ protected:
         Services::SetPurchasing(std::make_unique<StoreSheet>(session->world()));
         ASSERT_TRUE(session->Start());
         CloseConsentPanel();
+        MarkStoriesTold(session->world());
         SkipLoading();
     }
     double GemsBalance() { return Manager<EconomyManager>().Resource(Gems); }
