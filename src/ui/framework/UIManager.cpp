@@ -11,6 +11,7 @@
 #include "ui/framework/UIPlayerController.h"
 #include "ui/framework/UIStoryController.h"
 #include "ui/framework/UIUpgradesController.h"
+#include "ui/heroes/UIHeroesPanel.h"
 #include "ui/main/UIGeneratorPanel.h"
 #include "ui/main/UILevelUpPanel.h"
 #include "ui/main/UIRewardCollectionAnimator.h"
@@ -50,6 +51,12 @@ void UIManager::OpenGeneratorPanel(int ID) {
         }
     } else if (GeneratorPanel != nullptr) {
         GeneratorPanel->OpenPanel(ID);
+    }
+}
+
+void UIManager::OpenHeroesPanel() {
+    if (HeroesPanel != nullptr) {
+        HeroesPanel->OpenPanel();
     }
 }
 

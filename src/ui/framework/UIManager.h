@@ -7,6 +7,7 @@ class UIConsentPanel;
 class UIPanel;
 class UIRateUsPanel;
 class UIGeneratorPanel;
+class UIHeroesPanel;
 class UILevelUpPanel;
 class UIRewardCollectionAnimator;
 class UIUpgradingGeneratorPanel;
@@ -36,6 +37,7 @@ public:
     UIPanel* PromoPanel = nullptr;
     UILevelUpPanel* LevelUpPanel = nullptr;
     UIGeneratorPanel* GeneratorPanel = nullptr;
+    UIHeroesPanel* HeroesPanel = nullptr;
     UIUpgradingGeneratorPanel* UpgradingGeneratorPanel = nullptr;
     UIRewardCollectionAnimator* RewardCollectorAnimator = nullptr;
     UIWarningMarker* AchivementWarning = nullptr;
@@ -49,6 +51,7 @@ public:
     void OpenGeneratorPanel(int ID);
     // The quests panel comes with the quests' issue; until then there is nothing to open.
     void OpenQuestPanel() {}
+    void OpenHeroesPanel();
     // Only gems are shown; collected gold flies on its own.
     void ShowCollectAnimation(bool gems, int amount);
     // The pop-up rules.

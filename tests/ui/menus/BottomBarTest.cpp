@@ -86,7 +86,7 @@ TEST_F(BottomBarTest, MenuButtonsDoNothingWhileAnotherPanelIsOpenAndMissingMenus
     EXPECT_EQ(bar->currentlyOpenMenu, -1);
     EXPECT_EQ(UIObject::ActivePanel, &other);
     other.ClearPanel();
-    for (const char* name : {"ChestsButton", "HeroesButton", "CharactersButton"}) {
+    for (const char* name : {"ChestsButton", "CharactersButton"}) {
         EXPECT_FALSE(Input::PressButton(world(), name)) << name;
     }
 }
