@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Picture.h"
+#include "engine/widgets/Color.h"
 #include "engine/widgets/Rect.h"
 
 #include <string>
@@ -13,6 +14,10 @@ struct HeroData;
 // What the heroes sub-panels share of their look: the names and emblems of the team's position
 // types, the pictures of rewards, and small builders for their recurring pieces.
 namespace HeroesLook {
+
+// The fill of a frame drawn as its outline only (a fill of no alpha at all is not drawn, and
+// its outline with it).
+inline constexpr Color OutlineOnly = Color::Hex(0xFFFFFF, 1);
 
 // "Shield", "Lantern"...; a type we have no name for reads "Type N".
 std::string PositionTypeName(int type);

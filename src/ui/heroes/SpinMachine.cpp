@@ -8,6 +8,7 @@
 #include "engine/widgets/ScrollList.h"
 #include "ui/framework/UIPrefabs.h"
 #include "ui/framework/UIStyle.h"
+#include "ui/heroes/HeroesLook.h"
 #include "ui/heroes/UIHeroBox.h"
 
 namespace {
@@ -74,7 +75,7 @@ SpinMachine& SpinMachine::CreatePrefab(GameObject& parent, Rect rect) {
     Image& marker =
         UIPrefabs::Panel(frame.gameObject(), "SpinMachineMarker",
                          Rect{16 + (rect.Width - BoxWidth) * 0.5f - 10, 20, BoxWidth + 20, rect.Height - 8},
-                         Color::Hex(0xFFFFFF, 0), 28.0f);
+                         HeroesLook::OutlineOnly, 28.0f);
     marker.Outline = UIStyle::Gold;
     marker.OutlineWidth = 10.0f;
     return machine;

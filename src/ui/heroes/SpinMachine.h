@@ -17,8 +17,8 @@ class SpinMachine : public Component {
 public:
     static constexpr int BoxCount = 15;
     static constexpr float SpinSeconds = 2.6f;
-    static constexpr float BoxWidth = 200.0f;
-    static constexpr float BoxStep = 224.0f;
+    static constexpr float BoxWidth = 232.0f;
+    static constexpr float BoxStep = 252.0f;
 
     Animator* SpinningAnimation = nullptr;
     std::vector<UIHeroBox*> Boxes;

@@ -64,7 +64,9 @@ void UIHeroAdventure::RefreshObject() {
                                static_cast<float>(_adventure->AdventureCompletionTime)
                          : 1.0f);
     WatchVideoButton->Interactable = !heroes.VideoTimeSkipUsed();
+    WatchVideoCaption->Text = WatchVideoButton->Interactable ? "HALVE THE TIME" : "VIDEO USED";
     SkipAdventureButton->Interactable = heroes.CanSkipAdventure();
+    SkipAdventureCaption->Text = SkipAdventureButton->Interactable ? "FINISH NOW" : "NEEDS GEMS";
     OddsText->Text = "Team level " + TextFormatter::ToString(heroes.TeamLevel(0)) + " against difficulty " +
                      TextFormatter::ToString(_adventure->AdventureDifficulty);
     if (heroes.CurrentAdventureFinished()) {
@@ -132,9 +134,9 @@ UIHeroAdventure& UIHeroAdventure::CreatePrefab(GameObject& panelRoot, UIHeroesPa
     adventure.SkipAdventureButton =
         &UIPrefabs::TextButton(speedup, "SkipAdventureButton", Rect{48, 340, 468, 176}, "", UIStyle::Gems);
     GameObject& skip = adventure.SkipAdventureButton->gameObject();
-    UIPrefabs::Text(skip, "SkipAdventureCaption", Rect{0, 16, 468, 64}, "FINISH NOW", UIStyle::BodySize,
-                    UIStyle::WhiteText)
-        .Bold = true;
+    adventure.SkipAdventureCaption = &UIPrefabs::Text(skip, "SkipAdventureCaption", Rect{0, 16, 468, 64},
+                                                      "FINISH NOW", UIStyle::BodySize, UIStyle::WhiteText);
+    adventure.SkipAdventureCaption->Bold = true;
     UIPrefabs::Picture(skip, "SkipAdventureGem", Rect{150, 88, 64, 64}, "art/icons/gems");
     adventure.SkipAdventureCost = &UIPrefabs::Text(skip, "SkipAdventureCost", Rect{222, 84, 120, 72}, "",
                                                    UIStyle::NumberSize, UIStyle::WhiteText);
@@ -146,9 +148,9 @@ UIHeroAdventure& UIHeroAdventure::CreatePrefab(GameObject& panelRoot, UIHeroesPa
                                                         Rect{564, 340, 468, 176}, "", UIStyle::TitleBand);
     GameObject& video = adventure.WatchVideoButton->gameObject();
     video.GetComponent<Image>()->Outline = UIStyle::GoldOutline;
-    UIPrefabs::Text(video, "WatchAdventureVideoCaption", Rect{0, 16, 468, 64}, "HALVE THE TIME",
-                    UIStyle::BodySize, UIStyle::WhiteText)
-        .Bold = true;
+    adventure.WatchVideoCaption = &UIPrefabs::Text(video, "WatchAdventureVideoCaption", Rect{0, 16, 468, 64},
+                                                   "HALVE THE TIME", UIStyle::BodySize, UIStyle::WhiteText);
+    adventure.WatchVideoCaption->Bold = true;
     UIPrefabs::Picture(video, "WatchAdventureVideoIcon", Rect{120, 88, 64, 64}, "art/icons/video");
     UIPrefabs::Text(video, "WatchAdventureVideoOnce", Rect{192, 84, 220, 72}, "video", UIStyle::BodySize,
                     UIStyle::WhiteText)

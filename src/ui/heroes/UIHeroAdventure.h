@@ -28,6 +28,9 @@ public:
     Label* TimerText = nullptr;
     Image* TimeBar = nullptr;
     Label* SkipAdventureCost = nullptr;
+    // The two skips' captions: what they do, or why they cannot.
+    Label* SkipAdventureCaption = nullptr;
+    Label* WatchVideoCaption = nullptr;
     Label* OutcomeText = nullptr;
     // The team's level against the adventure's difficulty.
     Label* OddsText = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "ui/framework/UIPrefabs.h"
 #include "ui/framework/UIStyle.h"
+#include "ui/heroes/HeroesLook.h"
 
 #include <algorithm>
 
@@ -112,7 +113,8 @@ UIHeroBox& UIHeroBox::CreatePrefab(GameObject& parent, const std::string& name, 
     object.AddComponent<Button>().OnClick.Subscribe([&box] { box.CardSelected(); });
 
     constexpr float levelHeight = 44.0f;
-    const float nameHeight = showName ? 40.0f : 0.0f;
+    // Names of two words may take two lines.
+    const float nameHeight = showName ? 72.0f : 0.0f;
     const float picture = std::min(rect.Width - 16.0f, rect.Height - 16.0f - levelHeight - nameHeight);
     box.HeroImage =
         &UIPrefabs::Picture(object, name + "Picture", Rect{0, 8, picture, picture}, "", Anchor::Top);
@@ -120,13 +122,14 @@ UIHeroBox& UIHeroBox::CreatePrefab(GameObject& parent, const std::string& name, 
     if (showName) {
         box.Name = &UIPrefabs::Text(object, name + "Name", Rect{6, y, rect.Width - 12, nameHeight}, "",
                                     UIStyle::CaptionSize, UIStyle::Text);
+        box.Name->Wrap = true;
         y += nameHeight;
     }
     box.Level = &UIPrefabs::Text(object, name + "Level", Rect{6, y, rect.Width - 12, levelHeight}, "10/10",
                                  UIStyle::CaptionSize, UIStyle::Text);
     box.Level->Bold = true;
 
-    Image& frame = UIPrefabs::Panel(object, name + "Frame", Rect{-6, -6, -6, -6}, Color::Hex(0xFFFFFF, 0),
+    Image& frame = UIPrefabs::Panel(object, name + "Frame", Rect{-6, -6, -6, -6}, HeroesLook::OutlineOnly,
                                     28.0f, Anchor::Stretch);
     frame.Outline = SelectionColour;
     frame.OutlineWidth = 10.0f;

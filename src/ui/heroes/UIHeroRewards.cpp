@@ -5,6 +5,7 @@
 #include "engine/Services.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/RectTransform.h"
 #include "ui/framework/UIHeroesController.h"
 #include "ui/framework/UIPrefabs.h"
 #include "ui/framework/UIRewardsController.h"
@@ -89,8 +90,13 @@ UIHeroRewards& UIHeroRewards::CreatePrefab(GameObject& adventureRoot, UIHeroesPa
         rewards.RewardCards.push_back(&UIRewardCard::CreatePrefab(
             root, "HeroRewardCard" + std::to_string(i), left + cardStep * static_cast<float>(i), 104));
     }
-    rewards.VideoButton = &UIPrefabs::TextButton(root, "HeroRewardsVideoButton", Rect{0, 460, 560, 144},
-                                                 "  2 MORE CARDS", UIStyle::Gems, Anchor::Top);
+    rewards.VideoButton = &UIPrefabs::TextButton(root, "HeroRewardsVideoButton", Rect{0, 460, 600, 144},
+                                                 "2 MORE CARDS", UIStyle::Gems, Anchor::Top);
+    // The caption makes room for the video icon on its left.
+    rewards.VideoButton->gameObject()
+        .FindChild("HeroRewardsVideoButtonLabel")
+        ->GetComponent<RectTransform>()
+        ->Local.X = 132.0f;
     UIPrefabs::Picture(rewards.VideoButton->gameObject(), "HeroRewardsVideoIcon", Rect{28, 24, 96, 96},
                        "art/icons/video");
     rewards.VideoButton->OnClick.Subscribe([&rewards] { rewards.WatchRewardsVideo(); });

@@ -294,6 +294,6 @@ UIHeroTeam& UIHeroTeam::CreatePrefab(GameObject& panelRoot, UIHeroesPanel& heroe
     team.HintText->Wrap = true;
     team.HeroesList =
         &UIHeroesList::CreatePrefab(root, "TeamHeroesList", Rect{24, listTop + 84, 1032, 1152 - listTop - 84},
-                                    "TeamListBox", 184.0f, 248.0f, true);
+                                    "TeamListBox", 228.0f, 264.0f, true);
     return team;
 }

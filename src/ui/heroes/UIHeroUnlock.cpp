@@ -89,7 +89,7 @@ UIHeroUnlock& UIHeroUnlock::CreatePrefab(GameObject& panelRoot) {
     unlock.TicketsText = &UIPrefabs::Text(tickets.gameObject(), "HeroUnlockTickets", Rect{130, 0, 360, 100},
                                           "", UIStyle::NumberSize, UIStyle::Text);
     unlock.TicketsText->Bold = true;
-    unlock.SpinMachine = &SpinMachine::CreatePrefab(root, Rect{204, 140, 672, 300});
+    unlock.SpinMachine = &SpinMachine::CreatePrefab(root, Rect{162, 140, 756, 300});
 
     unlock.UnlockedHero = &UIHeroBox::CreatePrefab(root, "UnlockedHero", Rect{48, 500, 300, 380}, true);
     unlock.UnlockedHero->Selectible = false;

@@ -115,6 +115,6 @@ UIHeroUpgrade& UIHeroUpgrade::CreatePrefab(GameObject& panelRoot) {
     upgrade.UpgradeButton->OnClick.Subscribe([&upgrade] { upgrade.UpgradeHero(); });
     upgrade.UpgradeButton->gameObject().SetActive(false);
     upgrade.HeroesList = &UIHeroesList::CreatePrefab(root, "UpgradeHeroesList", Rect{24, 432, 1032, 720},
-                                                     "UpgradeListBox", 184.0f, 248.0f, true);
+                                                     "UpgradeListBox", 228.0f, 264.0f, true);
     return upgrade;
 }
