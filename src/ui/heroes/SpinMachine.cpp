@@ -15,6 +15,13 @@ namespace {
 
 constexpr const char* SpinState = "SpinMachine_Spin";
 
+// An empty box of the reel: the mystery card, no name and no level.
+void ShowMystery(UIHeroBox& box) {
+    box.SetBox();
+    box.Name->Text = "?";
+    box.Level->Text = "";
+}
+
 } // namespace
 
 void SpinMachine::SetupSpinMachine(const std::vector<const HeroData*>& heroesData) {
@@ -23,10 +30,7 @@ void SpinMachine::SetupSpinMachine(const std::vector<const HeroData*>& heroesDat
         if (hero != nullptr) {
             Boxes[i]->SetBox(*hero);
         } else {
-            Boxes[i]->SetBox();
-            if (Boxes[i]->Name != nullptr) {
-                Boxes[i]->Name->Text = "?";
-            }
+            ShowMystery(*Boxes[i]);
         }
     }
 }
@@ -67,8 +71,7 @@ SpinMachine& SpinMachine::CreatePrefab(GameObject& parent, Rect rect) {
             Rect{left + BoxStep * static_cast<float>(i), 16, BoxWidth, rect.Height - 32}, true);
         box.Selectible = false;
         box.BlankImage = "art/heroes/mystery";
-        box.SetBox();
-        box.Name->Text = "?";
+        ShowMystery(box);
         machine.Boxes.push_back(&box);
     }
     // The middle of the window is where the reel stops.

@@ -69,7 +69,9 @@ void UIHeroAdventure::RefreshObject() {
     SkipAdventureCaption->Text = SkipAdventureButton->Interactable ? "FINISH NOW" : "NEEDS GEMS";
     OddsText->Text = "Team level " + TextFormatter::ToString(heroes.TeamLevel(0)) + " against difficulty " +
                      TextFormatter::ToString(_adventure->AdventureDifficulty);
-    if (heroes.CurrentAdventureFinished()) {
+    // Resolved in front of the player: the drawer keeps the panel drawn below the screen when it
+    // slides down, but the panel is no longer the open one then.
+    if (heroes.CurrentAdventureFinished() && ActivePanel == HeroesPanel) {
         heroes.FinishCurrentAdventure();
     }
 }

@@ -65,7 +65,7 @@ void UIHeroRewards::SetCard(UIRewardCard& view, const std::optional<RewardCard>&
     if (card && card->RewardType == CardRewardType::HeroUpgrade && within(HeroRewardImage, card->ID)) {
         const HeroData* hero = UIHeroesController::Instance->GetHeroData(card->ID);
         view.SetReward(HeroRewardImage[static_cast<std::size_t>(card->ID)], card->RewardAmount,
-                       hero != nullptr ? hero->Name + " levels" : "Levels");
+                       hero != nullptr ? hero->Name : std::string());
     } else if (card && card->RewardType == CardRewardType::Resource &&
                within(ResourceRewardImage, card->ID)) {
         view.SetReward(ResourceRewardImage[static_cast<std::size_t>(card->ID)], card->RewardAmount,

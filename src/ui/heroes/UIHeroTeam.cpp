@@ -58,7 +58,7 @@ void UIHeroTeam::ClearSelections() {
     }
     SetupTeamSlots();
     SetupHeroesList();
-    Hint(StartHint);
+    Hint(StartHintText());
 }
 
 void UIHeroTeam::UnselectHeroSlot() {
@@ -98,7 +98,7 @@ void UIHeroTeam::SetupHeroesList() {
 void UIHeroTeam::SetHero(int id) {
     if (id == -1) {
         UnselectHeroSlot();
-        Hint(StartHint);
+        Hint(StartHintText());
         return;
     }
     HeroSlotSelected(id);
@@ -136,7 +136,7 @@ void UIHeroTeam::TeamSlotSelected(UIHeroTeamSlot& slot, bool /*selected*/, int /
     if (activeTeamSlot == &slot) {
         activeTeamSlot = nullptr;
         SetAvalibleSlots(-1);
-        Hint(StartHint);
+        Hint(StartHintText());
         return;
     }
     if (activeTeamSlot != nullptr) {
@@ -213,6 +213,14 @@ void UIHeroTeam::SlotRefused(UIHeroTeamSlot& slot) {
     if (chosen != nullptr) {
         Refuse(*chosen, slot);
     }
+}
+
+std::string UIHeroTeam::StartHintText() const {
+    if (HeroesList->ShownCount() > 0) {
+        return StartHint;
+    }
+    return HeroesList->HeroesBoxes.empty() ? "No heroes yet: RECRUIT one with a ticket, then place them here."
+                                           : "Every hero is in the team. Tap two places to swap them.";
 }
 
 void UIHeroTeam::Hint(const std::string& text) {

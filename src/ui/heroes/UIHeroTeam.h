@@ -58,5 +58,7 @@ private:
     void Place(const HeroData& hero, const UIHeroTeamSlot& slot);
     void Refuse(const HeroData& hero, const UIHeroTeamSlot& slot);
     void SlotRefused(UIHeroTeamSlot& slot);
+    // What to do when nothing is chosen.
+    std::string StartHintText() const;
     void Hint(const std::string& text);
 };

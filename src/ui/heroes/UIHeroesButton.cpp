@@ -24,7 +24,7 @@ void UIHeroesButton::RefreshObject() {
 
 UIHeroesButton& UIHeroesButton::CreatePrefab(GameObject& hudLayer, UIManager& manager) {
     // Under the top bar and the next-goal line, at the right side of the screen.
-    GameObject& root = UIPrefabs::Node(hudLayer, "HeroesSideButton", Rect{-UIStyle::Margin, 424, 176, 232},
+    GameObject& root = UIPrefabs::Node(hudLayer, "HeroesSideButton", Rect{-UIStyle::Margin, 440, 176, 232},
                                        Anchor::TopRight);
     auto& heroesButton = root.AddComponent<UIHeroesButton>();
     Image& face =

@@ -51,11 +51,13 @@ UIRewardCard& UIRewardCard::CreatePrefab(GameObject& parent, const std::string& 
     card.Face = &face.gameObject();
     card.RewardImage =
         &UIPrefabs::Picture(face.gameObject(), name + "Picture", Rect{0, 34, 150, 150}, "", Anchor::Top);
-    card.RewardText = &UIPrefabs::Text(face.gameObject(), name + "Amount", Rect{12, 194, width - 24, 64}, "",
+    card.RewardText = &UIPrefabs::Text(face.gameObject(), name + "Amount", Rect{12, 184, width - 24, 60}, "",
                                        UIStyle::NumberSize, UIStyle::Text);
     card.RewardText->Bold = true;
-    card.RewardName = &UIPrefabs::Text(face.gameObject(), name + "Name", Rect{12, 256, width - 24, 44}, "",
+    card.RewardName = &UIPrefabs::Text(face.gameObject(), name + "Name", Rect{12, 240, width - 24, 68}, "",
                                        UIStyle::CaptionSize, UIStyle::SecondaryText);
+    // A hero's name may take two lines.
+    card.RewardName->Wrap = true;
     card.HideReward();
     return card;
 }

@@ -382,6 +382,19 @@ TEST_F(HeroesPanelTest, ClosedBeforeTheClaimThePanelReturnsToTheOutcome) {
     EXPECT_EQ(Text("HeroRewardText"), "YOU GET 4 AWARDS:");
 }
 
+TEST_F(HeroesPanelTest, AnAdventureCompletedWhileThePanelIsClosedWaitsForThePlayerToLook) {
+    OpenHeroes();
+    Tap("SendTeamButton");
+    Tap("HeroesCloseButton");
+    Heroes().CurrentAdventure()->CurrentAdventureTime = Heroes().CurrentAdventure()->AdventureCompletionTime;
+    Settle();
+    EXPECT_TRUE(Heroes().AdventureRunning());
+    EXPECT_EQ(Text("HeroesTimer"), "0:00");
+    OpenHeroes();
+    EXPECT_FALSE(Heroes().AdventureRunning());
+    EXPECT_TRUE(Shown("ClaimRewardPanel"));
+}
+
 class HeroesLadderEndTest : public HeroesPanelTest {
 protected:
     void SetUp() override {
