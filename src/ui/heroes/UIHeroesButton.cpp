@@ -16,6 +16,7 @@ void UIHeroesButton::RefreshObject() {
     const AdventureData* adventure = heroes.CurrentAdventure();
     const bool running = heroes.AdventureRunning() && adventure != nullptr;
     TimerText->gameObject().SetActive(running);
+    WaitingMarker->SetActive((running && heroes.CurrentAdventureFinished()) || heroes.CanUnlockHero());
     if (running) {
         TimerText->Text = TextFormatter::TicksToMinutes(
             adventure->AdventureCompletionTime - adventure->CurrentAdventureTime, true);
@@ -33,6 +34,14 @@ UIHeroesButton& UIHeroesButton::CreatePrefab(GameObject& hudLayer, UIManager& ma
     face.OutlineWidth = 6.0f;
     face.gameObject().AddComponent<Button>().OnClick.Subscribe([&manager] { manager.OpenHeroesPanel(); });
     UIPrefabs::Picture(face.gameObject(), "HeroesSideButtonIcon", Rect{16, 16, 112, 112}, "art/icons/heroes");
+    Image& marker =
+        UIPrefabs::Panel(root, "HeroesSideButtonMarker", Rect{116, -4, 56, 56}, UIStyle::Marker, 28.0f);
+    marker.Outline = Color::Hex(0xFFFFFF);
+    marker.OutlineWidth = 4.0f;
+    UIPrefabs::Text(marker.gameObject(), "HeroesSideButtonMarkerText", Rect{0, 0, 0, 0}, "!",
+                    UIStyle::CaptionSize, UIStyle::WhiteText, Anchor::Stretch)
+        .Bold = true;
+    heroesButton.WaitingMarker = &marker.gameObject();
     Image& pill =
         UIPrefabs::Panel(root, "HeroesTimer", Rect{0, 156, 176, 64}, Color::Hex(0x3B2F2A, 200), 32.0f);
     auto& timer = pill.gameObject().AddComponent<Label>("", UIStyle::CaptionSize + 4.0f, UIStyle::WhiteText);

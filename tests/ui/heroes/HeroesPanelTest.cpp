@@ -90,6 +90,8 @@ TEST_F(HeroesPanelTest, OpensOnTeamSetupOrOnTheRunningAdventureFromTheBarAndTheS
 TEST_F(HeroesPanelTest, TheSideButtonShowsTheTimeLeftOnlyWhileAnAdventureRuns) {
     Settle();
     EXPECT_FALSE(Shown("HeroesTimer"));
+    EXPECT_TRUE(Shown("HeroesSideButtonMarker")) << "two tickets wait for heroes";
+    Balance(Ticket) = 0;
     Heroes().StartNextAdventure(0);
     AdventureData& adventure = *Heroes().CurrentAdventure();
     adventure.CurrentAdventureTime = adventure.AdventureCompletionTime - 1200;
@@ -97,6 +99,10 @@ TEST_F(HeroesPanelTest, TheSideButtonShowsTheTimeLeftOnlyWhileAnAdventureRuns) {
     ASSERT_TRUE(Shown("HeroesTimer"));
     const int left = adventure.AdventureCompletionTime - adventure.CurrentAdventureTime;
     EXPECT_EQ(Text("HeroesTimer"), TextFormatter::TicksToMinutes(left, true));
+    EXPECT_FALSE(Shown("HeroesSideButtonMarker"));
+    adventure.CurrentAdventureTime = adventure.AdventureCompletionTime;
+    RunFrames(2, 0.25f);
+    EXPECT_TRUE(Shown("HeroesSideButtonMarker")) << "the team is back";
 }
 
 // A ticket spins the reel; it stops on the hero the rules drew, with the next locked hero on the
@@ -365,6 +371,18 @@ TEST_F(HeroesPanelTest, TheLadderStripShowsThePageOfFiveThatHoldsTheRung) {
             EXPECT_EQ(stepper.TicketMarks[step]->ActiveSelf(), (c.First + i) % 5 == 0) << c.Rung;
         }
     }
+}
+
+TEST_F(HeroesPanelTest, ACardShowsItsAmountCutToAWholeNumber) {
+    auto& card = Widget<UIRewardCard>("HeroRewardCard0");
+    card.SetReward("art/icons/gold", 1234.9, "Gold");
+    EXPECT_TRUE(card.FaceUp());
+    EXPECT_EQ(card.RewardText->Text, "+" + TextFormatter::ToString(1234));
+    // Past the range of a whole number the amount still reads, shortened.
+    card.SetReward("art/icons/gold", 5e12, "Gold");
+    EXPECT_EQ(card.RewardText->Text, "+" + TextFormatter::ToString(5e12));
+    card.HideReward();
+    EXPECT_FALSE(card.FaceUp());
 }
 
 TEST_F(HeroesPanelTest, ClosedBeforeTheClaimThePanelReturnsToTheOutcome) {
