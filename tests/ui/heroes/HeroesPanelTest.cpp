@@ -94,7 +94,8 @@ TEST_F(HeroesPanelTest, TheSideButtonShowsTheTimeLeftOnlyWhileAnAdventureRuns) {
     Balance(Ticket) = 0;
     Heroes().StartNextAdventure(0);
     AdventureData& adventure = *Heroes().CurrentAdventure();
-    adventure.CurrentAdventureTime = adventure.AdventureCompletionTime - 1200;
+    adventure.AdventureCompletionTime = 2400;
+    adventure.CurrentAdventureTime = 1200;
     RunFrames(1, 0.25f);
     ASSERT_TRUE(Shown("HeroesTimer"));
     const int left = adventure.AdventureCompletionTime - adventure.CurrentAdventureTime;
