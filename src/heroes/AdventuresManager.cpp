@@ -110,7 +110,9 @@ void AdventuresManager::AddTimeToCurrentAdventure(int /*time*/, bool fromVideo) 
 }
 
 bool AdventuresManager::CanSkipAdventure() const {
-    return currentAdventure() != nullptr &&
+    // With nothing running there is nothing to skip: the gems would buy time for an adventure
+    // that the next start resets to zero.
+    return _mainData->AdventureRunning && currentAdventure() != nullptr &&
            _economyManager->CanAfford(Gems, static_cast<double>(_mainData->CostToSkipAdventure));
 }
 

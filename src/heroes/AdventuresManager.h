@@ -38,6 +38,7 @@ public:
     // Adds half the current adventure's duration, whatever `time` says; from a video it also
     // marks the run's video skip as used.
     void AddTimeToCurrentAdventure(int time, bool fromVideo);
+    // An adventure runs and the gems are there.
     bool CanSkipAdventure() const;
     // Pays the skip price in gems and completes the current adventure's time.
     void SkipAdventure();

@@ -1,5 +1,6 @@
 #include "ui/InterfacePrefabs.h"
 
+#include "ui/heroes/HeroesPrefabs.h"
 #include "ui/heroes/QuestPanels.h"
 #include "ui/heroes/UICharactersPanel.h"
 #include "ui/main/UIMainScreen.h"
@@ -19,6 +20,7 @@ const std::vector<InterfacePrefab>& InterfacePrefabs() {
         BuildRewardsPanels,
         UICharactersPanel::CreatePrefab,
         UIExtraCashPanel::CreatePrefab,
+        BuildHeroesPanels,
         UIRateUsPanel::CreatePrefab,
         // Last of the pop-ups: consent is asked before anything else.
         UIConsentPanel::CreatePrefab,

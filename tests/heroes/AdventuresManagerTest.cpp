@@ -231,6 +231,18 @@ TEST_F(AdventuresManagerTest, SkippingNeedsTheWholePriceAndCompletesTheTime) {
     EXPECT_EQ(outcomes.size(), 1u) << "resolved on the next look";
 }
 
+// The gems would buy time for an adventure that the next start sets back to zero.
+TEST_F(AdventuresManagerTest, WithNothingRunningTheGemSkipIsRefusedAndTakesNothing) {
+    Init();
+    Balance(Gems) = 100;
+    EXPECT_FALSE(adventures->CanSkipAdventure());
+    adventures->SkipAdventure();
+    EXPECT_EQ(Balance(Gems), 100);
+    EXPECT_EQ(Rung(1).CurrentAdventureTime, 0);
+    adventures->StartNextAdventure(0);
+    EXPECT_TRUE(adventures->CanSkipAdventure());
+}
+
 TEST_F(AdventuresManagerTest, AReloadedRunningAdventureGetsTheTicksAwayAndItsTeamBack) {
     mainData.AdventureRunning = true;
     mainData.CurrentAdventure = 3;

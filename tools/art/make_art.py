@@ -13,6 +13,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import buildings  # noqa: E402
+import heroes_art  # noqa: E402
 import critters  # noqa: E402
 import harbour_art  # noqa: E402
 import pictures  # noqa: E402
@@ -37,7 +38,7 @@ def main():
             count += 1
         write(f"art/generators/{key}_icon", buildings.icon_svg(key))
         count += 1
-    for module in (critters, pictures, town_art, harbour_art, rewards_art):
+    for module in (critters, pictures, town_art, harbour_art, rewards_art, heroes_art):
         count += module.write_all(write)
     print(f"wrote {count} pictures")
 

@@ -6,6 +6,7 @@ chime.wav    a soft bell arpeggio for a finished construction or tier upgrade
 click.wav    a short wooden tick for buttons
 levelup.wav  a little fanfare for a new player level
 buy.wav      a quick rising "ka-ching" of two plucks and a tick for a bought level, about 0.2 s
+reel.wav     the hero unlock reel: ticks that slow down over 2.6 s, then a bright chime
 music.wav    a gentle 24 s loop (100 beats a minute, ten bars) that wraps without a seam
 
 Mono, 16 bit, 22050 Hz. Deterministic: the same bytes on every run.
@@ -228,11 +229,25 @@ def music():
     return tr
 
 
+def reel():
+    # The reel's boxes pass under the window ever more slowly (an ease-out over 2.6 s), one tick each.
+    tr = Track(3.4)
+    spin, boxes = 2.6, 13
+    for k in range(boxes + 1):
+        p = k / boxes
+        t = spin * (1 - (1 - p) ** (1 / 3))
+        tr.add(t, tick(0.05, 0.8, seed=11 + k, tone_f=1200 + 40 * k, decay=0.006))
+    for k, name in enumerate(("C6", "E6", "G6", "C7")):
+        tr.add(spin + k * 0.07, tone(freq(midi(name)), 0.8 - k * 0.07, BELL, attack=0.003, decay=0.3, release=0.15,
+                                     amp=0.7 - k * 0.08))
+    return tr
+
+
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."))
     out = os.path.join(root, "data", "audio")
     for name, make in (("coin", coin), ("chime", chime), ("click", click), ("levelup", levelup),
-                       ("buy", buy), ("music", music)):
+                       ("buy", buy), ("reel", reel), ("music", music)):
         make().write(os.path.join(out, name + ".wav"), peak=0.7 if name == "music" else 0.85)
         print("wrote", os.path.join("data", "audio", name + ".wav"))
 

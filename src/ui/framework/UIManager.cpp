@@ -12,6 +12,7 @@
 #include "ui/framework/UIPlayerController.h"
 #include "ui/framework/UIStoryController.h"
 #include "ui/framework/UIUpgradesController.h"
+#include "ui/heroes/UIHeroesPanel.h"
 #include "ui/main/UIGeneratorPanel.h"
 #include "ui/main/UILevelUpPanel.h"
 #include "ui/main/UIRewardCollectionAnimator.h"
@@ -94,6 +95,12 @@ bool UIManager::GreetReturningPlayer() {
         return false;
     }
     return cards->ResumeCards(UIChestsController::Instance->CurrentRewardCards());
+}
+
+void UIManager::OpenHeroesPanel() {
+    if (HeroesPanel != nullptr) {
+        HeroesPanel->OpenPanel();
+    }
 }
 
 void UIManager::ShowCollectAnimation(bool gems, int amount) {

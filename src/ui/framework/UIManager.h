@@ -7,6 +7,7 @@ class UIConsentPanel;
 class UIPanel;
 class UIRateUsPanel;
 class UIGeneratorPanel;
+class UIHeroesPanel;
 class UILevelUpPanel;
 class UIRewardCollectionAnimator;
 class UIUpgradingGeneratorPanel;
@@ -38,6 +39,7 @@ public:
     UIPanel* PromoPanel = nullptr;
     UILevelUpPanel* LevelUpPanel = nullptr;
     UIGeneratorPanel* GeneratorPanel = nullptr;
+    UIHeroesPanel* HeroesPanel = nullptr;
     UIUpgradingGeneratorPanel* UpgradingGeneratorPanel = nullptr;
     UIRewardCollectionAnimator* RewardCollectorAnimator = nullptr;
     UIWarningMarker* AchivementWarning = nullptr;
@@ -60,6 +62,7 @@ public:
     // The top bar's offer button and gem counter; nothing while another panel is open.
     void OpenPromoPanel();
     void OpenShopPanel();
+    void OpenHeroesPanel();
     // Only gems are shown; collected gold flies on its own.
     void ShowCollectAnimation(bool gems, int amount);
     // The pop-up rules.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/framework/UIObject.h"
+
+class Button;
+class GameObject;
+class Label;
+class SpinMachine;
+class UIHeroBox;
+struct HeroData;
+
+// The unlock sub-panel: one ticket buys a random locked hero, drawn as a reel that spins and
+// stops on the hero won, who is then shown below it. Once every hero is found the unlock button
+// says so.
+class UIHeroUnlock : public UIObject {
+public:
+    UIHeroBox* UnlockedHero = nullptr;
+    Button* UnlockButton = nullptr;
+    ::SpinMachine* SpinMachine = nullptr;
+    Label* TicketsText = nullptr;
+    Label* ResultText = nullptr;
+
+    void OpenPanel();
+    void RefreshObject() override;
+    void UnlockHero();
+    bool Spinning() const { return _spinning; }
+
+    // The sub-panel, hidden, under the heroes panel's root.
+    static UIHeroUnlock& CreatePrefab(GameObject& panelRoot);
+
+private:
+    void ShowWon(const HeroData& hero);
+
+    bool _spinning = false;
+};
