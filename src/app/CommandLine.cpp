@@ -4,6 +4,9 @@
 #include "app/HeadlessRunner.h"
 #include "app/RunSetup.h"
 #include "app/WindowRunner.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/WebRunner.h"
+#endif
 #include "core/CatalogueLoader.h"
 #include "core/DataProvider.h"
 #include "core/HeroesDataProvider.h"
@@ -207,5 +210,10 @@ int RunCommandLine(int argc, char** argv) {
     if (!options->ScreenshotFile.empty()) {
         return RunScreenshot(*options);
     }
+#ifdef __EMSCRIPTEN__
+    // In a browser page the browser drives the frames.
+    return RunInBrowser(*options);
+#else
     return RunWindow(*options);
+#endif
 }

@@ -40,6 +40,10 @@ struct GameWindow::Impl {
     SDL_Window* Window = nullptr;
     SDL_Renderer* Renderer = nullptr;
     bool VSync = false;
+    InputMapper Mapper;
+    bool Focused = true;
+    double Frequency = 1.0;
+    Uint64 LastFrame = 0;
     std::unique_ptr<WorldRenderer> Drawer;
     std::unique_ptr<AudioPlayer> Audio;
 };
@@ -74,6 +78,8 @@ bool GameWindow::Open() {
     }
     _impl->Drawer = std::make_unique<WorldRenderer>(_impl->Renderer, _impl->Assets);
     _impl->Audio = std::make_unique<AudioPlayer>(_impl->Assets, _impl->Context.AudioOk());
+    _impl->Frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    _impl->LastFrame = SDL_GetPerformanceCounter();
     return true;
 }
 
@@ -81,41 +87,13 @@ void GameWindow::Run(World& world) {
     if (!_impl || _impl->Drawer == nullptr) {
         return;
     }
-    InputMapper mapper;
-    bool focused = true;
     bool running = true;
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
     while (running) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
-        Input* input = Input::Find(world);
-        SDL_Event event;
-        while (SDL_PollEvent(&event) != 0) {
-            const InputMapper::Outcome outcome =
-                mapper.Handle(event, _impl->Window, _impl->Drawer->View(), input);
-            if (outcome == InputMapper::Outcome::Quit) {
-                running = false;
-            } else if (outcome == InputMapper::Outcome::FocusLost && focused) {
-                focused = false;
-                world.SetApplicationFocus(false);
-            } else if (outcome == InputMapper::Outcome::FocusGained && !focused) {
-                focused = true;
-                world.SetApplicationFocus(true);
-            }
-        }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const float deltaTime =
-            std::min(MaxFrameSeconds, static_cast<float>(static_cast<double>(now - last) / frequency));
-        last = now;
-        world.Step(deltaTime);
-        if (input = Input::Find(world); input != nullptr && input->QuitRequested()) {
-            running = false;
-        }
-        _impl->Audio->Sync(world);
-        _impl->Drawer->Draw(world);
-        SDL_RenderPresent(_impl->Renderer);
+        running = Frame(world);
         if (!_impl->VSync || (SDL_GetWindowFlags(_impl->Window) & SDL_WINDOW_MINIMIZED) != 0) {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+            const double spent =
+                static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / _impl->Frequency;
             if (spent < MinFrameSeconds) {
                 SDL_Delay(static_cast<Uint32>((MinFrameSeconds - spent) * 1000.0));
             }
@@ -123,4 +101,57 @@ void GameWindow::Run(World& world) {
     }
     // Leaving saves the game as losing focus does.
     world.SetApplicationFocus(false);
+}
+
+bool GameWindow::Frame(World& world) {
+    if (!_impl || _impl->Drawer == nullptr) {
+        return false;
+    }
+    bool running = true;
+    Input* input = Input::Find(world);
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        const InputMapper::Outcome outcome = _impl->Mapper.Handle(event, _impl->Window, _impl->Drawer->View(), input);
+        if (outcome == InputMapper::Outcome::Quit) {
+            running = false;
+        } else if (_options.FocusFromWindow && outcome == InputMapper::Outcome::FocusLost) {
+            SetFocus(world, false);
+        } else if (_options.FocusFromWindow && outcome == InputMapper::Outcome::FocusGained) {
+            SetFocus(world, true);
+        }
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float deltaTime = std::min(
+        MaxFrameSeconds, static_cast<float>(static_cast<double>(now - _impl->LastFrame) / _impl->Frequency));
+    _impl->LastFrame = now;
+    world.Step(deltaTime);
+    if (input = Input::Find(world); input != nullptr && input->QuitRequested()) {
+        running = false;
+    }
+    _impl->Audio->Sync(world);
+    _impl->Drawer->Draw(world);
+    SDL_RenderPresent(_impl->Renderer);
+    return running;
+}
+
+void GameWindow::SetFocus(World& world, bool focused) {
+    if (!_impl || _impl->Focused == focused) {
+        return;
+    }
+    _impl->Focused = focused;
+    world.SetApplicationFocus(focused);
+}
+
+void GameWindow::CanvasToWindow(float canvasX, float canvasY, float& windowX, float& windowY) const {
+    windowX = canvasX;
+    windowY = canvasY;
+    if (!_impl || _impl->Drawer == nullptr) {
+        return;
+    }
+    const CanvasView& view = _impl->Drawer->View();
+    int windowWidth = view.OutputWidth;
+    int windowHeight = view.OutputHeight;
+    SDL_GetWindowSize(_impl->Window, &windowWidth, &windowHeight);
+    windowX = view.ToPixelX(canvasX) * static_cast<float>(windowWidth) / static_cast<float>(view.OutputWidth);
+    windowY = view.ToPixelY(canvasY) * static_cast<float>(windowHeight) / static_cast<float>(view.OutputHeight);
 }
