@@ -26,7 +26,10 @@ function(qb_web_link_options target)
     -sINITIAL_MEMORY=64MB
     -lidbfs.js
     -sEXPORTED_FUNCTIONS=_main,_qb_debug_where,_qb_debug_shown
-    -sEXPORTED_RUNTIME_METHODS=ccall,cwrap
+    -sEXPORTED_RUNTIME_METHODS=ccall,FS
+    # The helpers that SDL's browser code calls, which an SDL built apart does not pull in (in a
+    # file: their names start with a dollar, which the link command would not keep).
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/WebLibraryFunctions.json
     "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
     "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
   set_target_properties(${target} PROPERTIES SUFFIX ".js")

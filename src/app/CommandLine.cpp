@@ -15,7 +15,9 @@
 #include "engine/Services.h"
 #include "engine/SystemClock.h"
 
+#include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <iostream>
 
@@ -23,8 +25,18 @@ namespace {
 
 bool ParseNumber(const std::string& text, double& value) {
     const char* end = text.data() + text.size();
+#if defined(__cpp_lib_to_chars)
     const auto result = std::from_chars(text.data(), end, value);
     return result.ec == std::errc() && result.ptr == end && std::isfinite(value);
+#else
+    // Standard libraries without floating-point from_chars (the browser build's).
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front())) != 0) {
+        return false;
+    }
+    char* parsed = nullptr;
+    value = std::strtod(text.c_str(), &parsed);
+    return parsed == end && std::isfinite(value);
+#endif
 }
 
 bool ParseUnsigned(const std::string& text, unsigned& value) {

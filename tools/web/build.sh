@@ -26,6 +26,8 @@ fi
   printf "\nCACHE = '%s'\n" "$tools/emcache"
 } >"$tools/emscripten.config"
 export EM_CONFIG="$tools/emscripten.config"
+# Emscripten's JavaScript tools use Debian's node modules; a node not from Debian needs the path.
+export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
 prefix=$(./tools/web/deps.sh | tail -1)
 
@@ -42,14 +44,15 @@ cmake --build build/web-build -j "$jobs" --target quillbrook
 
 out=build/web
 mkdir -p "$out"
-cp build/web-build/quillbrook.js build/web-build/quillbrook.wasm "$out/"
-cp web/index.html web/manifest.webmanifest web/icon.svg "$out/"
+cp build/web-build/quillbrook.js build/web-build/quillbrook.wasm build/web-build/quillbrook.data "$out/"
+cp web/index.html web/manifest.webmanifest "$out/"
 python3 tools/web/make_icon.py "$out"
 
 total=0
-for file in "$out"/quillbrook.js "$out"/quillbrook.wasm "$out"/index.html; do
+compressed=0
+for file in "$out"/index.html "$out"/quillbrook.js "$out"/quillbrook.wasm "$out"/quillbrook.data; do
   total=$((total + $(stat -c %s "$file")))
+  compressed=$((compressed + $(gzip -9 -c "$file" | wc -c)))
 done
-compressed=$(cat "$out"/quillbrook.js "$out"/quillbrook.wasm "$out"/index.html | gzip -9 | wc -c)
 awk -v out="$out" -v total="$total" -v compressed="$compressed" 'BEGIN {
   printf "web build in %s: %.1f MB to download (%.1f MB gzip-compressed)\n", out, total / 1048576, compressed / 1048576 }'

@@ -3,6 +3,17 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+// The page's own functions (web/index.html), when it has them.
+// clang-format off
+EM_JS(void, qb_page_first_frame, (), {
+    if (Module.qbFirstFrame) Module.qbFirstFrame();
+});
+
+EM_JS(void, qb_page_show_end, (const char* text), {
+    if (Module.qbShowEnd) Module.qbShowEnd(UTF8ToString(text));
+});
+// clang-format on
+
 namespace BrowserPage {
 
 namespace {
@@ -51,21 +62,11 @@ void OnVisibility(std::function<void(bool visible)> changed) {
 }
 
 void FirstFrameDrawn() {
-    EM_ASM({
-        if (Module.qbFirstFrame) {
-            Module.qbFirstFrame();
-        }
-    });
+    qb_page_first_frame();
 }
 
 void ShowEnd(const std::string& message) {
-    EM_ASM(
-        {
-            if (Module.qbShowEnd) {
-                Module.qbShowEnd(UTF8ToString($0));
-            }
-        },
-        message.c_str());
+    qb_page_show_end(message.c_str());
 }
 
 } // namespace BrowserPage
