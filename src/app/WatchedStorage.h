@@ -26,7 +26,9 @@ public:
     bool Rename(const std::string& from, const std::string& to) override {
         return Changed(_inner->Rename(from, to));
     }
-    bool Copy(const std::string& from, const std::string& to) override { return Changed(_inner->Copy(from, to)); }
+    bool Copy(const std::string& from, const std::string& to) override {
+        return Changed(_inner->Copy(from, to));
+    }
     bool Append(const std::string& name, const std::string& content) override {
         return Changed(_inner->Append(name, content));
     }

@@ -111,7 +111,8 @@ bool GameWindow::Frame(World& world) {
     Input* input = Input::Find(world);
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        const InputMapper::Outcome outcome = _impl->Mapper.Handle(event, _impl->Window, _impl->Drawer->View(), input);
+        const InputMapper::Outcome outcome =
+            _impl->Mapper.Handle(event, _impl->Window, _impl->Drawer->View(), input);
         if (outcome == InputMapper::Outcome::Quit) {
             running = false;
         } else if (_options.FocusFromWindow && outcome == InputMapper::Outcome::FocusLost) {
@@ -153,5 +154,6 @@ void GameWindow::CanvasToWindow(float canvasX, float canvasY, float& windowX, fl
     int windowHeight = view.OutputHeight;
     SDL_GetWindowSize(_impl->Window, &windowWidth, &windowHeight);
     windowX = view.ToPixelX(canvasX) * static_cast<float>(windowWidth) / static_cast<float>(view.OutputWidth);
-    windowY = view.ToPixelY(canvasY) * static_cast<float>(windowHeight) / static_cast<float>(view.OutputHeight);
+    windowY =
+        view.ToPixelY(canvasY) * static_cast<float>(windowHeight) / static_cast<float>(view.OutputHeight);
 }
