@@ -2,12 +2,13 @@
 """Plays the web build in Debian's Chromium as a phone would, through chromium-driver, and checks
 that it draws, takes touches and keeps its progress across a reload.
 
-A phone-sized viewport (390 x 844 at 3 pixels per point) with touch, the page served from
+A phone-sized viewport (390 x 844 at 2 pixels per point) with touch, the page served from
 127.0.0.1. A new game: wait for the first frame (its time is reported), close the consent
 question with its close button, tap the first building's plot and its build button (positions
 from the game's own layout through the page's `quillbrook.where`), check the screenshot shows
-the building going up, wait until the save is in the browser's storage, reload, and check that
-the building is still there. Standard library only; every wait is bounded.
+the building going up and the sound started, wait until the game's own save is in the browser's
+storage, hide the page (it saves at once) and show it again, reload, check that the building is
+still there, and swipe the camera. Standard library only; every wait is bounded.
 
 Usage: python3 tools/web/browser_test.py [BUILD_FOLDER] [--shots FOLDER]
 Exit codes: 0 passed, 1 failed.
@@ -328,7 +329,27 @@ class Test:
         kept = difference(before, again)
         if kept < 8:
             raise Failure(f"after the reload the plot looks as before building (difference {kept:.1f})")
+        # A drag of the finger over the town moves the camera, as a swipe.
+        start = self.where(BUILDING)
+        self.drag((VIEWPORT[0] / 2, VIEWPORT[1] * 0.45), (VIEWPORT[0] / 2, VIEWPORT[1] * 0.7))
+        self.wait_for("the camera to follow the swipe", lambda: self.moved(start), 5)
+        self.step("a swipe moved the camera")
         return first
+
+    def moved(self, start):
+        point = self.where(BUILDING)
+        return point is None or abs(point["y"] - start["y"]) > 5 or abs(point["x"] - start["x"]) > 5
+
+    def drag(self, start, end, steps=8):
+        def touch(x, y):
+            return [{"x": x, "y": y, "radiusX": 4, "radiusY": 4, "force": 1, "id": 1}]
+        self.driver.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": touch(*start)})
+        for step in range(1, steps + 1):
+            x = start[0] + (end[0] - start[0]) * step / steps
+            y = start[1] + (end[1] - start[1]) * step / steps
+            time.sleep(0.03)
+            self.driver.cdp("Input.dispatchTouchEvent", {"type": "touchMove", "touchPoints": touch(x, y)})
+        self.driver.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
 
 def main():
