@@ -48,9 +48,10 @@ class WatchedStorageGameTest : public GameFixture {};
 // the save is complete on disk: that is when the browser build copies the folder away.
 TEST_F(WatchedStorageGameTest, TheGamesSaveIsToldOnceItIsComplete) {
     std::vector<bool> saveReadable;
-    Services::SetStorage(std::make_unique<WatchedStorage>(std::make_unique<FileStorage>(saveFolder.String()), [&] {
-        saveReadable.push_back(Services::Storage().Read("save.json", 1 << 20).has_value());
-    }));
+    Services::SetStorage(
+        std::make_unique<WatchedStorage>(std::make_unique<FileStorage>(saveFolder.String()), [&] {
+            saveReadable.push_back(Services::Storage().Read("save.json", 1 << 20).has_value());
+        }));
     StartGame();
     RunFrames(10, 0.2f);
     saveReadable.clear();

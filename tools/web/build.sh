@@ -16,10 +16,12 @@ tools="$root/build/web-tools"
 mkdir -p "$tools"
 emscripten_root=$(dirname "$(readlink -f "$(command -v emcc)")")
 [ -f "$emscripten_root/.emscripten" ] || emscripten_root=/usr/share/emscripten
-if [ ! -d "$tools/emcache/sysroot" ]; then
+emscripten_version=$(dpkg-query -W -f='${Version}' emscripten 2>/dev/null || echo unknown)
+if [ "$(cat "$tools/emcache.version" 2>/dev/null)" != "$emscripten_version" ]; then
   rm -rf "$tools/emcache"
   cp -rs "$emscripten_root/cache" "$tools/emcache"
   rm -f "$tools/emcache/cache.lock"
+  echo "$emscripten_version" >"$tools/emcache.version"
 fi
 {
   sed -e 's/^FROZEN_CACHE *=.*/FROZEN_CACHE = False/' -e '/^CACHE *=/d' "$emscripten_root/.emscripten"
