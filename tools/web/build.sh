@@ -41,7 +41,7 @@ fi
 echo "== web build"
 emcmake cmake -S . -B build/web-build -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
-  -DQB_HOST_EMBED="$tools/qb_embed" >/dev/null
+  -DQB_HOST_EMBED="$tools/qb_embed" -DQB_WERROR=ON >/dev/null
 cmake --build build/web-build -j "$jobs" --target quillbrook
 
 out=build/web
