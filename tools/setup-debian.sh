@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing.
+# Installs the Debian packages the build needs, only those that are missing. With --web also
+# what the browser build needs (emscripten, and dpkg-dev to unpack source packages), with
+# --browser the browser its test drives.
 set -euo pipefail
 
 packages=(cmake g++ make clang-format libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
           # clang and its runtime libraries (libFuzzer, sanitizers) for tools/fuzz.sh.
           clang libclang-rt-14-dev)
+for group in "$@"; do
+  case $group in
+    --web) packages+=(emscripten dpkg-dev libfreetype-dev) ;;
+    --browser) packages+=(chromium chromium-driver) ;;
+    *) echo "setup-debian.sh: unknown option $group (--web, --browser)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, then builds and runs every check: formatting, the content
-# checker on data/, the release tests (warnings as errors) and the sanitizer tests.
+# checker on data/, the release tests (warnings as errors), the sanitizer tests, then the browser
+# build and its test in a phone-sized Chromium (skipped only where emscripten cannot be installed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/setup-debian.sh
@@ -24,5 +25,14 @@ echo "== sanitizer build and tests"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs" --target quillbrook_tests quillbrook
 ctest --preset asan -j "$jobs"
+
+echo "== web build and browser test"
+if ./tools/setup-debian.sh --web; then
+  ./tools/web/build.sh
+  ./tools/setup-debian.sh --browser
+  python3 tools/web/browser_test.py build/web
+else
+  echo "SKIPPED: emscripten could not be installed here, so the web build and its browser test did not run"
+fi
 
 echo "All checks passed."

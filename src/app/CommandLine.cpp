@@ -4,6 +4,9 @@
 #include "app/HeadlessRunner.h"
 #include "app/RunSetup.h"
 #include "app/WindowRunner.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/WebRunner.h"
+#endif
 #include "core/CatalogueLoader.h"
 #include "core/DataProvider.h"
 #include "core/HeroesDataProvider.h"
@@ -14,9 +17,11 @@
 #include "persistence/JsonDateTime.h"
 #include "persistence/PersistencyManager.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -24,8 +29,18 @@ namespace {
 
 bool ParseNumber(const std::string& text, double& value) {
     const char* end = text.data() + text.size();
+#if defined(__cpp_lib_to_chars)
     const auto result = std::from_chars(text.data(), end, value);
     return result.ec == std::errc() && result.ptr == end && std::isfinite(value);
+#else
+    // Standard libraries without floating-point from_chars (the browser build's).
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front())) != 0) {
+        return false;
+    }
+    char* parsed = nullptr;
+    value = std::strtod(text.c_str(), &parsed);
+    return parsed == end && std::isfinite(value);
+#endif
 }
 
 bool ParseUnsigned(const std::string& text, unsigned& value) {
@@ -260,5 +275,10 @@ int RunCommandLine(int argc, char** argv) {
     if (!options->ScreenshotFile.empty()) {
         return RunScreenshot(*options);
     }
+#ifdef __EMSCRIPTEN__
+    // In a browser page the browser drives the frames.
+    return RunInBrowser(*options);
+#else
     return RunWindow(*options);
+#endif
 }

@@ -19,6 +19,9 @@ struct GameOptions {
     // Builds the interface scene. The window and the interface tests want it; headless runs and
     // benchmarks leave it out, since it redraws for nobody.
     bool WithInterface = false;
+    // Work may go to threads of its own. The browser build has none: what a thread would do runs
+    // between frames there.
+    bool AllowThreads = true;
 };
 
 // One running game: the world with its scenes registered, the catalogue loaded into the

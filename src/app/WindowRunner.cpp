@@ -48,6 +48,15 @@ std::optional<StoreSheet::Offer> DescribeProduct(const std::string& productId) {
 
 } // namespace
 
+void InstallWindowServices(GameSession& session) {
+    // Purchases are confirmed on a sheet and addresses open in the browser; headless runs and
+    // screenshots keep the scripted stand-ins.
+    Services::SetPurchasing(std::make_unique<StoreSheet>(session.world(), DescribeProduct));
+    Services::SetPlatform(std::make_unique<SdlPlatform>());
+    // Before start-up, which initialises the service and registers the video manager with it.
+    Services::SetVideo(std::make_unique<AdvertOverlay>(session.world()));
+}
+
 int RunWindow(const CommandLineOptions& options) {
     RunSetup::InstallStorageAndRandom(options);
     WindowOptions windowOptions;
@@ -62,12 +71,7 @@ int RunWindow(const CommandLineOptions& options) {
         return 1;
     }
     GameSession session(RunSetup::SessionOptions(options, true));
-    // Purchases are confirmed on a sheet and addresses open in the browser; headless runs and
-    // screenshots keep the scripted stand-ins.
-    Services::SetPurchasing(std::make_unique<StoreSheet>(session.world(), DescribeProduct));
-    Services::SetPlatform(std::make_unique<SdlPlatform>());
-    // Before start-up, which initialises the service and registers the video manager with it.
-    Services::SetVideo(std::make_unique<AdvertOverlay>(session.world()));
+    InstallWindowServices(session);
     if (!RunSetup::StartSession(session)) {
         return 1;
     }

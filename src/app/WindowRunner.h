@@ -1,8 +1,12 @@
 #pragma once
 
+class GameSession;
 struct CommandLineOptions;
 
 // The game with pictures: in its window on the real clock, or drawn once offscreen into a PNG
 // file after some simulated time (no display needed). Both return the process exit code.
 int RunWindow(const CommandLineOptions& options);
 int RunScreenshot(const CommandLineOptions& options);
+// The platform services of a game shown in a window (the store sheet, the advert overlay,
+// addresses opened in the browser); before the session starts.
+void InstallWindowServices(GameSession& session);

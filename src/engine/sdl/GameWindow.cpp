@@ -38,6 +38,12 @@ struct GameWindow::Impl {
     AssetReader Assets;
     SDL_Window* Window = nullptr;
     SDL_Renderer* Renderer = nullptr;
+    InputMapper Mapper;
+    // Made with the world on the first frame.
+    std::unique_ptr<FrameStepper> Stepper;
+    bool SteppedLastFrame = true;
+    double Frequency = 1.0;
+    Uint64 LastFrame = 0;
     std::unique_ptr<WorldRenderer> Drawer;
     std::unique_ptr<AudioPlayer> Audio;
 };
@@ -71,6 +77,8 @@ bool GameWindow::Open() {
     }
     _impl->Drawer = std::make_unique<WorldRenderer>(_impl->Renderer, _impl->Assets);
     _impl->Audio = std::make_unique<AudioPlayer>(_impl->Assets, _impl->Context.AudioOk());
+    _impl->Frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    _impl->LastFrame = SDL_GetPerformanceCounter();
     return true;
 }
 
@@ -78,47 +86,81 @@ void GameWindow::Run(World& world) {
     if (!_impl || _impl->Drawer == nullptr) {
         return;
     }
-    InputMapper mapper;
-    FrameStepper stepper(world);
     bool running = true;
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
     while (running) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
-        Input* input = Input::Find(world);
-        SDL_Event event;
-        while (SDL_PollEvent(&event) != 0) {
-            const InputMapper::Outcome outcome =
-                mapper.Handle(event, _impl->Window, _impl->Drawer->View(), input);
-            if (outcome == InputMapper::Outcome::Quit) {
-                running = false;
-            } else if (outcome == InputMapper::Outcome::FocusLost) {
-                stepper.SetFocus(false);
-            } else if (outcome == InputMapper::Outcome::FocusGained) {
-                stepper.SetFocus(true);
-            }
-        }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const bool stepped = stepper.Frame(static_cast<double>(now - last) / frequency);
-        last = now;
-        if (input = Input::Find(world); input != nullptr && input->QuitRequested()) {
-            running = false;
-        }
-        _impl->Audio->Sync(world);
-        _impl->Drawer->Draw(world);
-        SDL_RenderPresent(_impl->Renderer);
-        if (!stepped) {
+        running = Frame(world);
+        if (!_impl->SteppedLastFrame) {
             SDL_Delay(UnfocusedPauseMilliseconds);
-        } else {
-            // A renderer asked for vsync may still not wait for it (virtual displays, some
-            // drivers): whenever the frame finished early, sleep out the rest of its share
-            // instead of spinning. With vsync honoured the present has already waited.
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
-            if (spent < MinFrameSeconds) {
-                SDL_Delay(static_cast<Uint32>((MinFrameSeconds - spent) * 1000.0));
-            }
+            continue;
+        }
+        // A renderer asked for vsync may still not wait for it (virtual displays, some drivers):
+        // whenever the frame finished early, sleep out the rest of its share instead of
+        // spinning. With vsync honoured the present has already waited.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / _impl->Frequency;
+        if (spent < MinFrameSeconds) {
+            SDL_Delay(static_cast<Uint32>((MinFrameSeconds - spent) * 1000.0));
         }
     }
     // Leaving saves the game as losing focus does (unless focus was lost already).
-    stepper.Quit();
+    Stepper(world).Quit();
+}
+
+FrameStepper& GameWindow::Stepper(World& world) {
+    if (!_impl->Stepper) {
+        _impl->Stepper = std::make_unique<FrameStepper>(world);
+    }
+    return *_impl->Stepper;
+}
+
+bool GameWindow::Frame(World& world) {
+    if (!_impl || _impl->Drawer == nullptr) {
+        return false;
+    }
+    bool running = true;
+    Input* input = Input::Find(world);
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        const InputMapper::Outcome outcome =
+            _impl->Mapper.Handle(event, _impl->Window, _impl->Drawer->View(), input);
+        if (outcome == InputMapper::Outcome::Quit) {
+            running = false;
+        } else if (_options.FocusFromWindow && outcome == InputMapper::Outcome::FocusLost) {
+            SetFocus(world, false);
+        } else if (_options.FocusFromWindow && outcome == InputMapper::Outcome::FocusGained) {
+            SetFocus(world, true);
+        }
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    _impl->SteppedLastFrame =
+        Stepper(world).Frame(static_cast<double>(now - _impl->LastFrame) / _impl->Frequency);
+    _impl->LastFrame = now;
+    if (input = Input::Find(world); input != nullptr && input->QuitRequested()) {
+        running = false;
+    }
+    _impl->Audio->Sync(world);
+    _impl->Drawer->Draw(world);
+    SDL_RenderPresent(_impl->Renderer);
+    return running;
+}
+
+void GameWindow::SetFocus(World& world, bool focused) {
+    if (_impl) {
+        Stepper(world).SetFocus(focused);
+    }
+}
+
+void GameWindow::CanvasToWindow(float canvasX, float canvasY, float& windowX, float& windowY) const {
+    windowX = canvasX;
+    windowY = canvasY;
+    if (!_impl || _impl->Drawer == nullptr) {
+        return;
+    }
+    const CanvasView& view = _impl->Drawer->View();
+    int windowWidth = view.OutputWidth;
+    int windowHeight = view.OutputHeight;
+    SDL_GetWindowSize(_impl->Window, &windowWidth, &windowHeight);
+    windowX = view.ToPixelX(canvasX) * static_cast<float>(windowWidth) / static_cast<float>(view.OutputWidth);
+    windowY =
+        view.ToPixelY(canvasY) * static_cast<float>(windowHeight) / static_cast<float>(view.OutputHeight);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+class FrameStepper;
 class World;
 
 // What the desktop window opens with.
@@ -13,6 +14,9 @@ struct WindowOptions {
     // A designer's data folder to read pictures and sounds from first; empty for the built-in ones.
     std::string DataFolder;
     std::string Title = "Quillbrook";
+    // The window's own focus changes are the game's. In a browser page they are not (a page
+    // loses focus for many small reasons): its visibility drives the focus through SetFocus.
+    bool FocusFromWindow = true;
 };
 
 // The game's window: a resizable portrait window drawing the world at the display's pace on the
@@ -31,9 +35,18 @@ public:
     const std::string& Error() const { return _error; }
     // Runs frames until the window is closed or the game asks to quit.
     void Run(World& world);
+    // One frame: the events, a step of the world on the real clock, sound and drawing. False
+    // once the window was closed or the game asked to quit; for loops that the platform drives.
+    bool Frame(World& world);
+    // The application gains or loses the focus from outside the window (a browser page shown or
+    // hidden); repeats are ignored. Losing it saves the game.
+    void SetFocus(World& world, bool focused);
+    // A canvas point in window coordinates (the coordinates of mouse and touch events).
+    void CanvasToWindow(float canvasX, float canvasY, float& windowX, float& windowY) const;
 
 private:
     struct Impl;
+    FrameStepper& Stepper(World& world);
     WindowOptions _options;
     std::unique_ptr<Impl> _impl;
     std::string _error;

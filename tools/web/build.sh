@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds the game for the browser into build/web/: index.html, quillbrook.js, quillbrook.wasm, the
+# web manifest and the icons. The same sources as the desktop build, with the catalogue, pictures
+# and sounds built in. Installs what is missing (emscripten and friends, through apt-get), builds
+# the libraries once into a cache outside the clone (tools/web/deps.sh), then the game.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$PWD
+jobs=${QB_WEB_JOBS:-$(nproc)}
+
+./tools/setup-debian.sh --web
+
+# Debian's emscripten freezes its cache in /usr/share; ours is a writable copy under build/ that
+# links to the prebuilt system libraries, so nothing is rebuilt and ports are never downloaded.
+tools="$root/build/web-tools"
+mkdir -p "$tools"
+emscripten_root=$(dirname "$(readlink -f "$(command -v emcc)")")
+[ -f "$emscripten_root/.emscripten" ] || emscripten_root=/usr/share/emscripten
+emscripten_version=$(dpkg-query -W -f='${Version}' emscripten 2>/dev/null || echo unknown)
+if [ "$(cat "$tools/emcache.version" 2>/dev/null)" != "$emscripten_version" ]; then
+  rm -rf "$tools/emcache"
+  cp -rs "$emscripten_root/cache" "$tools/emcache"
+  rm -f "$tools/emcache/cache.lock"
+  echo "$emscripten_version" >"$tools/emcache.version"
+fi
+{
+  sed -e 's/^FROZEN_CACHE *=.*/FROZEN_CACHE = False/' -e '/^CACHE *=/d' "$emscripten_root/.emscripten"
+  printf "\nCACHE = '%s'\n" "$tools/emcache"
+} >"$tools/emscripten.config"
+export EM_CONFIG="$tools/emscripten.config"
+# Emscripten's JavaScript tools use Debian's node modules; a node not from Debian needs the path.
+export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+
+prefix=$(./tools/web/deps.sh | tail -1)
+
+# The embedding tool runs on this machine while building, so it is built for it.
+if [ ! -x "$tools/qb_embed" ] || [ cmake/EmbedAssets.cpp -nt "$tools/qb_embed" ]; then
+  g++ -std=c++20 -O2 -o "$tools/qb_embed" cmake/EmbedAssets.cpp
+fi
+
+echo "== web build"
+emcmake cmake -S . -B build/web-build -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
+  -DQB_HOST_EMBED="$tools/qb_embed" -DQB_WERROR=ON >/dev/null
+cmake --build build/web-build -j "$jobs" --target quillbrook
+
+out=build/web
+mkdir -p "$out"
+cp build/web-build/quillbrook.js build/web-build/quillbrook.wasm build/web-build/quillbrook.data "$out/"
+cp web/index.html web/manifest.webmanifest "$out/"
+python3 tools/web/make_icon.py "$out"
+
+total=0
+compressed=0
+for file in "$out"/index.html "$out"/quillbrook.js "$out"/quillbrook.wasm "$out"/quillbrook.data; do
+  total=$((total + $(stat -c %s "$file")))
+  compressed=$((compressed + $(gzip -9 -c "$file" | wc -c)))
+done
+awk -v out="$out" -v total="$total" -v compressed="$compressed" 'BEGIN {
+  printf "web build in %s: %.1f MB to download (%.1f MB gzip-compressed)\n", out, total / 1048576, compressed / 1048576 }'
