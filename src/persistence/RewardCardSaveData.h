@@ -3,7 +3,7 @@
 #include <vector>
 
 struct ChestData;
-struct DataProvider;
+class DataProvider;
 
 // One card of the chest opened last that the player has not turned yet, with its slot among the
 // chest's three. Saved so that quitting between opening a chest and turning its last card loses
