@@ -10,7 +10,7 @@ class GameSession;
 // loses focus.
 class HeadlessRunner {
 public:
-    // Thirty frames a second tick as often as sixty do (the tick needs more than its length).
+    // Any frame shorter than a tick gives the tick rate (the part of a tick left over carries on).
     static constexpr float FrameSeconds = 1.0f / 30.0f;
 
     HeadlessRunner(GameSession& session, FakeClock& clock) : _session(session), _clock(clock) {}

@@ -40,8 +40,10 @@ void TickManager::Update(float deltaTime) {
     }
     currentTimer += deltaTime;
     if (currentTimer > TickTime) {
-        // The excess is dropped: at most one tick per frame.
-        currentTimer = 0.0f;
+        // At most one tick per frame. The part of a tick left over carries on, so frames that do
+        // not divide the tick length still tick at its exact rate; a long hitch is not caught up.
+        const float excess = currentTimer - TickTime;
+        currentTimer = excess < TickTime ? excess : 0.0f;
         RunTick();
     }
 }

@@ -42,13 +42,19 @@ protected:
     int ticks = 0;
 };
 
-TEST_F(TickTest, OneTickPerFrameAndTheExcessIsDropped) {
+TEST_F(TickTest, OneTickPerFrameAndALongFrameIsNotCaughtUp) {
     RunFrames(1, 2.5f);
     EXPECT_EQ(ticks, 1);
     RunFrames(1, 0.9f);
     EXPECT_EQ(ticks, 1) << "the next tick needs a further full tick length";
     RunFrames(1, 0.2f);
     EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(TickTest, FramesThatDoNotDivideTheTickKeepItsRate) {
+    // Without the carry every fourth frame of 0.3 would tick: 25 ticks in 30 seconds.
+    RunFrames(100, 0.3f);
+    EXPECT_NEAR(ticks, 30, 1);
 }
 
 TEST_F(TickTest, ExactlyOneTickLengthIsNotEnough) {

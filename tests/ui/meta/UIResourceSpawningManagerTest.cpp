@@ -53,7 +53,8 @@ protected:
     void AskForPickup(Resources resource) {
         const auto r = static_cast<std::size_t>(resource);
         Collectibles().CurrentTicks[r] = Collectibles().TicksToSpawn[r] - 1;
-        RunFrames(2, 0.2f);
+        // One frame longer than a tick ticks exactly once, whatever part of a tick was carried.
+        RunFrames(1, 0.3f);
         ASSERT_EQ(Collectibles().CurrentTicks[r], 0) << "the spawn was asked for";
     }
     // Taps the spot as the player would, with the camera over it so no bar covers it.
