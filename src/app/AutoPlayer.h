@@ -5,6 +5,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class AchivementsManager;
@@ -18,6 +19,7 @@ class GeneratorsManager;
 class HeroTeamManager;
 class HeroesManager;
 class IAPStore;
+class PacingRecorder;
 class PlayerManager;
 class QuestsManager;
 class RewardsManager;
@@ -49,6 +51,12 @@ public:
     void Init(EconomyManager& economy, PlayerManager& player, GeneratorsManager& generators,
               UpgradesManager& upgrades, std::ostream* log);
     void Update(float deltaTime) override;
+    // Reports what the player does to the recorder (quests, chests, stories, gems spent, waits...).
+    void SetRecorder(PacingRecorder* recorder) { _recorder = recorder; }
+
+    // The longest stretch of this session with nothing to buy, collect or start, the one still
+    // running included. Pick-ups and videos do not count: they come by themselves.
+    double LongestWait() const;
 
     const std::vector<Milestone>& Milestones() const { return _milestones; }
     int LevelsBought() const { return _levelsBought; }
@@ -82,12 +90,19 @@ private:
     void PlaceHeroes();
     void PlayAdventures();
     void TakeRewardCards();
+    // The chance that the current adventure is won with team 0 as it stands.
+    double WinChance() const;
     void NoteUnlockedCharacters();
     void StartUpgrades();
     bool BuyCheapestLevel();
     void BuyGlobalUpgrades();
     void NoteBuiltGenerators();
     void Note(const std::string& text);
+    void Record(std::string_view kind, std::string_view subject, double value);
+    void SetGemSource(std::string_view source);
+    // The number of things done so far; a change between two turns ends a wait.
+    int ActionsSoFar() const;
+    void NoteWait();
 
     EconomyManager* _economy = nullptr;
     PlayerManager* _player = nullptr;
@@ -108,6 +123,12 @@ private:
     CollectiblesManager* _collectibles = nullptr;
     VideoManager* _videos = nullptr;
     std::ostream* _log = nullptr;
+    PacingRecorder* _recorder = nullptr;
+    // Quests started, constructions and tier upgrades started, upgrades and hero levels bought,
+    // level-ups confirmed, adventures sent.
+    int _starts = 0;
+    double _lastActionTime = 0.0;
+    double _longestWait = 0.0;
     float _sinceLastAction = 0.0f;
     int _levelsBought = 0;
     int _questsCompleted = 0;
