@@ -349,21 +349,72 @@ void AutoPlayer::PlaceHeroes() {
     if (team == nullptr) {
         return;
     }
+    // Rearranged only when a hero joined the roster or gained a level.
+    int signature = 0;
     for (const HeroData& hero : _heroes->GetHeroesData()) {
-        const auto& assigned = team->AssignedHeroes;
-        if (!hero.Unlocked || std::find(assigned.begin(), assigned.end(), hero.ID) != assigned.end()) {
+        signature += hero.Unlocked ? 1000 + hero.CurrentLevel : 0;
+    }
+    if (signature == _teamSignature) {
+        return;
+    }
+    _teamSignature = signature;
+    for (const auto& [heroId, position] : BestTeam(*team)) {
+        if (team->AssignedHeroes[static_cast<std::size_t>(position)] != heroId) {
+            _teams->AssignHeroToPosition(heroId, 0, position);
+            ++_teamPositionsFilled;
+            Note(_heroes->GetName(heroId) + " takes place " + std::to_string(position) + " in team 0");
+        }
+    }
+}
+
+std::vector<std::pair<int, int>> AutoPlayer::BestTeam(const HeroTeamData& team) const {
+    // The placing of the roster that gives the highest team level, as a player who knows their
+    // heroes would arrange them: each hero in a place of a type it takes, at most one hero a place,
+    // an empty place counting ten. Small enough to try every set of places hero by hero.
+    std::vector<const HeroData*> roster;
+    for (const HeroData& hero : _heroes->GetHeroesData()) {
+        if (hero.Unlocked) {
+            roster.push_back(&hero);
+        }
+    }
+    const int places = static_cast<int>(team.AssignedHeroes.size());
+    const int masks = 1 << places;
+    // best[i][mask]: the highest gain over empty places of heroes i onwards, with `mask` taken.
+    std::vector<std::vector<int>> best(roster.size() + 1,
+                                       std::vector<int>(static_cast<std::size_t>(masks), 0));
+    for (int i = static_cast<int>(roster.size()) - 1; i >= 0; --i) {
+        const HeroData& hero = *roster[static_cast<std::size_t>(i)];
+        for (int mask = 0; mask < masks; ++mask) {
+            int value = best[static_cast<std::size_t>(i + 1)][static_cast<std::size_t>(mask)];
+            for (int place = 0; place < places; ++place) {
+                if ((mask & (1 << place)) == 0 && _teams->CanAssignHeroToPosition(hero.ID, 0, place)) {
+                    value = std::max(value, hero.CurrentLevel - 10 +
+                                                best[static_cast<std::size_t>(i + 1)]
+                                                    [static_cast<std::size_t>(mask | (1 << place))]);
+                }
+            }
+            best[static_cast<std::size_t>(i)][static_cast<std::size_t>(mask)] = value;
+        }
+    }
+    std::vector<std::pair<int, int>> plan;
+    int mask = 0;
+    for (std::size_t i = 0; i < roster.size(); ++i) {
+        const HeroData& hero = *roster[i];
+        const int target = best[i][static_cast<std::size_t>(mask)];
+        if (target == best[i + 1][static_cast<std::size_t>(mask)]) {
             continue;
         }
-        for (std::size_t position = 0; position < assigned.size(); ++position) {
-            const int positionId = static_cast<int>(position);
-            if (assigned[position] == -1 && _teams->CanAssignHeroToPosition(hero.ID, 0, positionId)) {
-                _teams->AssignHeroToPosition(hero.ID, 0, positionId);
-                ++_teamPositionsFilled;
-                Note(hero.Name + " joins team 0");
+        for (int place = 0; place < places; ++place) {
+            if ((mask & (1 << place)) == 0 && _teams->CanAssignHeroToPosition(hero.ID, 0, place) &&
+                hero.CurrentLevel - 10 + best[i + 1][static_cast<std::size_t>(mask | (1 << place))] ==
+                    target) {
+                plan.emplace_back(hero.ID, place);
+                mask |= 1 << place;
                 break;
             }
         }
     }
+    return plan;
 }
 
 void AutoPlayer::PlayAdventures() {

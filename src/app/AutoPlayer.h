@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class AchivementsManager;
@@ -17,6 +18,7 @@ class DailyRewardsManager;
 class EconomyManager;
 class GeneratorsManager;
 class HeroTeamManager;
+struct HeroTeamData;
 class HeroesManager;
 class IAPStore;
 class PacingRecorder;
@@ -88,6 +90,8 @@ private:
     void CollectAchivements();
     void PlayHeroes();
     void PlaceHeroes();
+    // Hero ids and the places of team 0 that give the highest team level.
+    std::vector<std::pair<int, int>> BestTeam(const HeroTeamData& team) const;
     void PlayAdventures();
     void TakeRewardCards();
     // The chance that the current adventure is won with team 0 as it stands.
@@ -127,6 +131,8 @@ private:
     // Quests started, constructions and tier upgrades started, upgrades and hero levels bought,
     // level-ups confirmed, adventures sent.
     int _starts = 0;
+    // The roster the team was last arranged for: its heroes and their levels.
+    int _teamSignature = -1;
     double _lastActionTime = 0.0;
     double _longestWait = 0.0;
     float _sinceLastAction = 0.0f;
