@@ -3,6 +3,8 @@
 // data folder in the system's temporary folder.
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "app/PacingRecorder.h"
+#include "app/ProfileRunner.h"
 #include "core/DataProvider.h"
 #include "core/TickManager.h"
 #include "engine/FakeClock.h"
@@ -203,5 +205,31 @@ void HeadlessDayOnDisk(benchmark::State& state) {
     }
 }
 BENCHMARK(HeadlessDayOnDisk)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Thirty days of the engaged player (150 sessions of ten minutes, each a real start from the save
+// with its time away) with the pacing files written: the goal is under 5 s on one core.
+void EngagedMonth(benchmark::State& state) {
+    Services::Logger().SetEcho(false);
+    const auto folder = std::filesystem::temp_directory_path() / "quillbrook-bench-pacing";
+    for (auto _ : state) {
+        auto clockOwner = std::make_unique<FakeClock>(DateTime::FromUtcCalendar(2026, 3, 1, 8, 0, 0));
+        FakeClock& clock = *clockOwner;
+        Services::SetClock(std::move(clockOwner));
+        Services::SetStorage(std::make_unique<MemoryStorage>());
+        Services::SetRandom(std::make_unique<SeededRandom>(7));
+        PacingRecorder recorder;
+        std::string error;
+        recorder.Open(folder.string(), error);
+        PlaySchedule schedule = *PlaySchedule::ForProfile("engaged");
+        schedule.Days = 30.0;
+        ProfileRunner runner(schedule, GameOptions{}, clock);
+        runner.SetRecorder(&recorder);
+        runner.Run(nullptr);
+        recorder.Close();
+        Services::Reset();
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(EngagedMonth)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

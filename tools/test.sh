@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, then builds and runs every check: formatting, the content
-# checker on data/, the release tests (warnings as errors), the sanitizer tests, then the browser
-# build and its test in a phone-sized Chromium (skipped only where emscripten cannot be installed).
+# checker on data/, the release tests (warnings as errors), the pacing report on a small
+# simulation, the sanitizer tests, then the browser build and its test in a phone-sized Chromium
+# (skipped only where emscripten cannot be installed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/setup-debian.sh
@@ -20,6 +21,12 @@ echo "== content check"
 
 echo "== release tests"
 ctest --preset release -j "$jobs"
+
+echo "== pacing report on a small simulation"
+report_folder=build/release/balance-smoke
+rm -rf "$report_folder"
+tools/balance/report --seeds 2 --days 2 --active-days 0.1 --jobs "$jobs" --out "$report_folder" >/dev/null
+tools/balance/check_report "$report_folder"
 
 echo "== sanitizer build and tests"
 cmake --preset asan >/dev/null

@@ -1,5 +1,7 @@
 #include "app/AutoPlayer.h"
 
+#include "app/PacingRecorder.h"
+
 #include "core/EconomyManager.h"
 #include "core/Resources.h"
 #include "core/TextFormatter.h"
@@ -8,10 +10,12 @@
 #include "generators/GeneratorsManager.h"
 #include "generators/PlayerManager.h"
 #include "generators/UpgradesManager.h"
+#include "heroes/AdventureData.h"
 #include "heroes/AdventuresManager.h"
 #include "heroes/CharactersManager.h"
 #include "heroes/HeroTeamManager.h"
 #include "heroes/HeroesManager.h"
+#include "heroes/QuestReward.h"
 #include "heroes/QuestsManager.h"
 #include "meta/AchivementsManager.h"
 #include "meta/CollectiblesManager.h"
@@ -34,6 +38,9 @@ constexpr int MaxLevelsPerAction = 5;
 // The adventure rewards view deals resource and hero cards, two at a time, granted at once.
 const std::vector<int> AdventureRewardKinds = {0, 0, 1, 1};
 constexpr int AdventureCardsPerPair = 2;
+// Shorter waits are the rhythm of play, not a stretch worth reporting.
+constexpr double ShortestReportedWait = 60.0;
+const char* const TimeSkipNames[] = {"short", "medium", "long"};
 } // namespace
 
 void AutoPlayer::Init(EconomyManager& economy, PlayerManager& player, GeneratorsManager& generators,
@@ -96,22 +103,72 @@ void AutoPlayer::Update(float deltaTime) {
 }
 
 void AutoPlayer::Act() {
+    const int actionsBefore = ActionsSoFar();
     NoteBuiltGenerators();
-    _player->TryLevelUp();
+    if (_player->CanLevelUp()) {
+        _player->TryLevelUp();
+        ++_starts;
+    }
+    SetGemSource("daily_reward");
     CollectDailyReward();
+    SetGemSource("pickup");
     CollectPickups();
+    SetGemSource("story");
     FinishStories();
     BuyTimeSkip();
+    SetGemSource("quest");
     PlayQuests();
+    SetGemSource("chest");
     OpenChests();
+    SetGemSource("achievement");
     CollectAchivements();
+    SetGemSource("adventure");
     PlayHeroes();
     PlayAdventures();
+    // Video rewards arrive between turns; what comes in until the next turn is theirs.
+    SetGemSource("video");
     WatchVideos();
     StartUpgrades();
     _generators->CollectAllGenerators();
     BuyGlobalUpgrades();
     for (int i = 0; i < MaxLevelsPerAction && BuyCheapestLevel(); ++i) {
+    }
+    if (_recorder != nullptr) {
+        _recorder->NoteGeneratorChanges();
+    }
+    if (ActionsSoFar() != actionsBefore) {
+        NoteWait();
+    }
+}
+
+int AutoPlayer::ActionsSoFar() const {
+    return _starts + _levelsBought + _questsCompleted + _chestsOpened + _questsSpedUp +
+           _achivementsCollected + _dailyRewardsCollected + _timeSkipsBought + _storiesFinished +
+           _heroesUnlocked + _teamPositionsFilled + _adventuresWon + _adventuresLost;
+}
+
+void AutoPlayer::NoteWait() {
+    const double wait = world().Time() - _lastActionTime;
+    _lastActionTime = world().Time();
+    _longestWait = std::max(_longestWait, wait);
+    if (wait >= ShortestReportedWait) {
+        Record("wait", "", wait);
+    }
+}
+
+double AutoPlayer::LongestWait() const {
+    return std::max(_longestWait, world().Time() - _lastActionTime);
+}
+
+void AutoPlayer::Record(std::string_view kind, std::string_view subject, double value) {
+    if (_recorder != nullptr) {
+        _recorder->Event(kind, subject, value);
+    }
+}
+
+void AutoPlayer::SetGemSource(std::string_view source) {
+    if (_recorder != nullptr) {
+        _recorder->SetGemSource(source);
     }
 }
 
@@ -121,6 +178,7 @@ void AutoPlayer::CollectDailyReward() {
     }
     _dailyRewards->CollectDailyReward();
     ++_dailyRewardsCollected;
+    Record("daily_reward", "", _dailyRewards->CurrentRewardIndex());
     Note("daily reward day " + std::to_string(_dailyRewards->CurrentRewardIndex()) + " collected");
 }
 
@@ -163,6 +221,7 @@ void AutoPlayer::FinishStories() {
         const bool right = Services::Random().Range(0, 2) == 1;
         _stories->StoryFinished(right);
         ++_storiesFinished;
+        Record("story", title, right ? 1 : 0);
         Note("story " + title + " finished (answer " + (right ? "yes" : "no") + ")");
     }
 }
@@ -177,6 +236,8 @@ void AutoPlayer::BuyTimeSkip() {
         if (_timeSkip->CanSkipTime(skip)) {
             _timeSkip->SkipTimeIfPossibe(skip);
             ++_timeSkipsBought;
+            Record("gems_spent", "time_skip", _timeSkip->CostForSkip(skip));
+            Record("time_skip", TimeSkipNames[level], _timeSkip->SkipTicks(skip));
             Note("time skip of " + TextFormatter::TicksToHours(_timeSkip->SkipTicks(skip)) + " bought");
             return;
         }
@@ -202,16 +263,24 @@ void AutoPlayer::PlayQuests() {
         }
         if (unit.IsOnQuest() && _quests->QuestFinished(unit.ID)) {
             const std::string questName = unit.CurrentQuest->Name;
-            _quests->CollectQuest(unit.ID);
+            const double goldPerSecond = _generators->ResourcePerSecondFromRunningGenerators(Gold);
+            const QuestReward reward = _quests->CollectQuest(unit.ID);
+            Record("quest", questName, reward.RewardAmount);
+            if (reward.RewardType == QuestRewardType::Resource && goldPerSecond > 0.0) {
+                // How long the town takes to earn what the quest paid.
+                Record("quest_income_seconds", questName, reward.RewardAmount / goldPerSecond);
+            }
             if (++_questsCompleted == 1) {
                 Note("first quest done (" + questName + ")");
             }
         }
         if (!unit.IsOnQuest() && shortest != nullptr) {
             _quests->StartQuest(unit.ID, shortest->ID);
+            ++_starts;
         }
         // Gems have nothing better to buy yet than a quest brought home at once.
         if (unit.IsOnQuest() && !_quests->QuestFinished(unit.ID) && _quests->CanSpeedUpQuest(unit.ID)) {
+            Record("gems_spent", "quest", _quests->CostToSpeedUp(unit.ID));
             _quests->SpeedUpQuest(unit.ID);
             ++_questsSpedUp;
         }
@@ -231,6 +300,7 @@ void AutoPlayer::OpenChests() {
             if (++_chestsOpened == 1) {
                 Note("first chest opened");
             }
+            Record("chest", "level " + std::to_string(level), level);
             for (int card = 0; card < ChestsManager::CardsPerChest; ++card) {
                 _chests->ClaimCard(card);
             }
@@ -247,6 +317,7 @@ void AutoPlayer::CollectAchivements() {
             _achivements->CollectAchivement(id);
             ++_achivementsCollected;
             const AchivementData& data = *_achivements->GetAchivement(id);
+            Record("achievement", data.Title, data.Level);
             Note("achievement " + data.Title + " step " + std::to_string(data.Level));
         }
     }
@@ -271,6 +342,7 @@ void AutoPlayer::PlayHeroes() {
     for (const int id : _heroes->HeroesForUpgrading()) {
         while (_heroes->CanLevelUpHero(id)) {
             _heroes->UpgradeHero(id);
+            ++_starts;
         }
     }
     PlaceHeroes();
@@ -281,21 +353,72 @@ void AutoPlayer::PlaceHeroes() {
     if (team == nullptr) {
         return;
     }
+    // Rearranged only when a hero joined the roster or gained a level.
+    int signature = 0;
     for (const HeroData& hero : _heroes->GetHeroesData()) {
-        const auto& assigned = team->AssignedHeroes;
-        if (!hero.Unlocked || std::find(assigned.begin(), assigned.end(), hero.ID) != assigned.end()) {
+        signature += hero.Unlocked ? 1000 + hero.CurrentLevel : 0;
+    }
+    if (signature == _teamSignature) {
+        return;
+    }
+    _teamSignature = signature;
+    for (const auto& [heroId, position] : BestTeam(*team)) {
+        if (team->AssignedHeroes[static_cast<std::size_t>(position)] != heroId) {
+            _teams->AssignHeroToPosition(heroId, 0, position);
+            ++_teamPositionsFilled;
+            Note(_heroes->GetName(heroId) + " takes place " + std::to_string(position) + " in team 0");
+        }
+    }
+}
+
+std::vector<std::pair<int, int>> AutoPlayer::BestTeam(const HeroTeamData& team) const {
+    // The placing of the roster that gives the highest team level, as a player who knows their
+    // heroes would arrange them: each hero in a place of a type it takes, at most one hero a place,
+    // an empty place counting ten. Small enough to try every set of places hero by hero.
+    std::vector<const HeroData*> roster;
+    for (const HeroData& hero : _heroes->GetHeroesData()) {
+        if (hero.Unlocked) {
+            roster.push_back(&hero);
+        }
+    }
+    const int places = static_cast<int>(team.AssignedHeroes.size());
+    const int masks = 1 << places;
+    // best[i][mask]: the highest gain over empty places of heroes i onwards, with `mask` taken.
+    std::vector<std::vector<int>> best(roster.size() + 1,
+                                       std::vector<int>(static_cast<std::size_t>(masks), 0));
+    for (int i = static_cast<int>(roster.size()) - 1; i >= 0; --i) {
+        const HeroData& hero = *roster[static_cast<std::size_t>(i)];
+        for (int mask = 0; mask < masks; ++mask) {
+            int value = best[static_cast<std::size_t>(i + 1)][static_cast<std::size_t>(mask)];
+            for (int place = 0; place < places; ++place) {
+                if ((mask & (1 << place)) == 0 && _teams->CanAssignHeroToPosition(hero.ID, 0, place)) {
+                    value = std::max(value, hero.CurrentLevel - 10 +
+                                                best[static_cast<std::size_t>(i + 1)]
+                                                    [static_cast<std::size_t>(mask | (1 << place))]);
+                }
+            }
+            best[static_cast<std::size_t>(i)][static_cast<std::size_t>(mask)] = value;
+        }
+    }
+    std::vector<std::pair<int, int>> plan;
+    int mask = 0;
+    for (std::size_t i = 0; i < roster.size(); ++i) {
+        const HeroData& hero = *roster[i];
+        const int target = best[i][static_cast<std::size_t>(mask)];
+        if (target == best[i + 1][static_cast<std::size_t>(mask)]) {
             continue;
         }
-        for (std::size_t position = 0; position < assigned.size(); ++position) {
-            const int positionId = static_cast<int>(position);
-            if (assigned[position] == -1 && _teams->CanAssignHeroToPosition(hero.ID, 0, positionId)) {
-                _teams->AssignHeroToPosition(hero.ID, 0, positionId);
-                ++_teamPositionsFilled;
-                Note(hero.Name + " joins team 0");
+        for (int place = 0; place < places; ++place) {
+            if ((mask & (1 << place)) == 0 && _teams->CanAssignHeroToPosition(hero.ID, 0, place) &&
+                hero.CurrentLevel - 10 + best[i + 1][static_cast<std::size_t>(mask | (1 << place))] ==
+                    target) {
+                plan.emplace_back(hero.ID, place);
+                mask |= 1 << place;
                 break;
             }
         }
     }
+    return plan;
 }
 
 void AutoPlayer::PlayAdventures() {
@@ -305,9 +428,14 @@ void AutoPlayer::PlayAdventures() {
     // As the adventure view does when it is shown on a complete adventure; a win moves the rung.
     if (_adventures->AdventureRunning() && _adventures->CurrentAdventureFinished()) {
         const int rung = _adventures->CurrentAdventureID();
+        const double chance = WinChance();
         _adventures->FinishCurrentAdventure();
         const bool won = _adventures->CurrentAdventureID() != rung;
         ++(won ? _adventuresWon : _adventuresLost);
+        Record("adventure", won ? "won" : "lost", chance);
+        if (won) {
+            Record("rung", "", rung);
+        }
         Note("adventure " + std::to_string(rung) + (won ? " won" : " lost"));
         TakeRewardCards();
         if (won) {
@@ -321,6 +449,13 @@ void AutoPlayer::PlayAdventures() {
         return;
     }
     _adventures->StartNextAdventure(0);
+    ++_starts;
+}
+
+double AutoPlayer::WinChance() const {
+    // Team level plus a roll of -10 to 9 must reach the difficulty.
+    const int shortfall = _adventures->CurrentAdventure()->AdventureDifficulty - _teams->TeamLevel(0);
+    return std::clamp((10.0 - shortfall) / 20.0, 0.0, 1.0);
 }
 
 void AutoPlayer::TakeRewardCards() {
@@ -342,6 +477,7 @@ void AutoPlayer::StartUpgrades() {
     for (const int id : _generators->UnlockedGenerators()) {
         if (!_generators->IsBeingUpgraded(id) && _generators->CanBeUpgraded(id)) {
             _generators->UpgradeGenerator(id);
+            ++_starts;
         }
     }
 }
@@ -374,6 +510,7 @@ void AutoPlayer::BuyGlobalUpgrades() {
     for (int id = 0; id < _upgrades->UpgradesAmount(); ++id) {
         if (_upgrades->CanShow(id) && _upgrades->CanUpgrade(id)) {
             _upgrades->Upgrade(id);
+            ++_starts;
             Note("bought " + _upgrades->UpgradeTitle(id));
         }
     }

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class AchivementsManager;
@@ -16,8 +18,10 @@ class DailyRewardsManager;
 class EconomyManager;
 class GeneratorsManager;
 class HeroTeamManager;
+struct HeroTeamData;
 class HeroesManager;
 class IAPStore;
+class PacingRecorder;
 class PlayerManager;
 class QuestsManager;
 class RewardsManager;
@@ -49,6 +53,12 @@ public:
     void Init(EconomyManager& economy, PlayerManager& player, GeneratorsManager& generators,
               UpgradesManager& upgrades, std::ostream* log);
     void Update(float deltaTime) override;
+    // Reports what the player does to the recorder (quests, chests, stories, gems spent, waits...).
+    void SetRecorder(PacingRecorder* recorder) { _recorder = recorder; }
+
+    // The longest stretch of this session with nothing to buy, collect or start, the one still
+    // running included. Pick-ups and videos do not count: they come by themselves.
+    double LongestWait() const;
 
     const std::vector<Milestone>& Milestones() const { return _milestones; }
     int LevelsBought() const { return _levelsBought; }
@@ -80,14 +90,23 @@ private:
     void CollectAchivements();
     void PlayHeroes();
     void PlaceHeroes();
+    // Hero ids and the places of team 0 that give the highest team level.
+    std::vector<std::pair<int, int>> BestTeam(const HeroTeamData& team) const;
     void PlayAdventures();
     void TakeRewardCards();
+    // The chance that the current adventure is won with team 0 as it stands.
+    double WinChance() const;
     void NoteUnlockedCharacters();
     void StartUpgrades();
     bool BuyCheapestLevel();
     void BuyGlobalUpgrades();
     void NoteBuiltGenerators();
     void Note(const std::string& text);
+    void Record(std::string_view kind, std::string_view subject, double value);
+    void SetGemSource(std::string_view source);
+    // The number of things done so far; a change between two turns ends a wait.
+    int ActionsSoFar() const;
+    void NoteWait();
 
     EconomyManager* _economy = nullptr;
     PlayerManager* _player = nullptr;
@@ -108,6 +127,14 @@ private:
     CollectiblesManager* _collectibles = nullptr;
     VideoManager* _videos = nullptr;
     std::ostream* _log = nullptr;
+    PacingRecorder* _recorder = nullptr;
+    // Quests started, constructions and tier upgrades started, upgrades and hero levels bought,
+    // level-ups confirmed, adventures sent.
+    int _starts = 0;
+    // The roster the team was last arranged for: its heroes and their levels.
+    int _teamSignature = -1;
+    double _lastActionTime = 0.0;
+    double _longestWait = 0.0;
     float _sinceLastAction = 0.0f;
     int _levelsBought = 0;
     int _questsCompleted = 0;

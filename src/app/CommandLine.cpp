@@ -2,6 +2,9 @@
 
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "app/PacingRecorder.h"
+#include "app/PlaySchedule.h"
+#include "app/ProfileRunner.h"
 #include "app/RunSetup.h"
 #include "app/WindowRunner.h"
 #ifdef __EMSCRIPTEN__
@@ -12,6 +15,9 @@
 #include "core/HeroesDataProvider.h"
 #include "core/StoriesDataProvider.h"
 #include "engine/FakeClock.h"
+#include "engine/FileStorage.h"
+#include "engine/MemoryStorage.h"
+#include "engine/SeededRandom.h"
 #include "engine/Services.h"
 #include "engine/SystemClock.h"
 #include "persistence/JsonDateTime.h"
@@ -24,6 +30,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <random>
 
 namespace {
 
@@ -144,6 +151,90 @@ int RunHeadless(const CommandLineOptions& options) {
     return 0;
 }
 
+PlaySchedule ScheduleOf(const CommandLineOptions& options) {
+    PlaySchedule schedule =
+        options.Profile.empty() ? PlaySchedule{} : *PlaySchedule::ForProfile(options.Profile);
+    if (options.Profile.empty()) {
+        schedule.Name = "custom";
+    }
+    if (options.SessionMinutes) {
+        schedule.SessionSeconds = *options.SessionMinutes * 60.0;
+    }
+    if (options.GapMinutes) {
+        schedule.GapSeconds = *options.GapMinutes * 60.0;
+    }
+    schedule.Days = options.Days;
+    return schedule;
+}
+
+// Days of a schedule, played in a data folder held in memory (a month of autosaves would mostly
+// wait for the disk); the last save is written to the save folder when one was given.
+int RunProfile(const CommandLineOptions& options) {
+    Services::Logger().SetEcho(false);
+    auto clock = std::make_unique<FakeClock>(SystemClock().Now(), RunSetup::LocalUtcOffsetSeconds());
+    FakeClock& simulatedClock = *clock;
+    Services::SetClock(std::move(clock));
+    auto storage = std::make_unique<MemoryStorage>();
+    MemoryStorage& folder = *storage;
+    Services::SetStorage(std::move(storage));
+    Services::SetRandom(std::make_unique<SeededRandom>(options.Seed.value_or(std::random_device{}())));
+
+    PacingRecorder recorder;
+    if (!options.StatsFolder.empty()) {
+        std::string error;
+        if (!recorder.Open(options.StatsFolder, error)) {
+            std::cerr << "quillbrook: " << error << "\n";
+            return 1;
+        }
+    }
+    const PlaySchedule schedule = ScheduleOf(options);
+    std::cout << "playing " << schedule.Days << " day(s) as the " << schedule.Name
+              << " player: " << schedule.SessionCount() << " session(s) of " << schedule.SessionSeconds / 60.0
+              << " min, " << schedule.GapSeconds / 60.0 << " min apart\n";
+    ProfileRunner runner(schedule, RunSetup::SessionOptions(options, false), simulatedClock);
+    runner.SetRecorder(options.StatsFolder.empty() ? nullptr : &recorder);
+    if (!runner.Run(&std::cout)) {
+        return 1;
+    }
+    if (!options.SaveFolder.empty()) {
+        const auto save = folder.Read("save.json", static_cast<std::size_t>(-1));
+        if (!save || !FileStorage(options.SaveFolder).Write("save.json", *save)) {
+            std::cerr << "quillbrook: cannot write the last save into " << options.SaveFolder << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+bool ParseMinutes(const std::string& value, std::optional<double>& target, bool allowZero) {
+    double minutes = 0.0;
+    if (!ParseNumber(value, minutes) || minutes < 0.0 || (!allowZero && minutes == 0.0)) {
+        return false;
+    }
+    target = minutes;
+    return true;
+}
+
+// Profile options only make sense together; false with the reason in `error`.
+bool CheckScheduleOptions(const CommandLineOptions& options, std::string& error) {
+    if (!options.Profile.empty() && !PlaySchedule::ForProfile(options.Profile)) {
+        error = "--profile takes active, engaged or casual, not \"" + options.Profile + "\"";
+        return false;
+    }
+    if (!options.PlaysSchedule() && (options.DaysGiven || !options.StatsFolder.empty())) {
+        error = "--days and --stats-out need --profile or --session-minutes";
+        return false;
+    }
+    if (!options.Profile.empty() || !options.PlaysSchedule()) {
+        return true;
+    }
+    if (!options.SessionMinutes || !options.GapMinutes) {
+        error = "a custom schedule needs both --session-minutes and --gap-minutes";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string>& arguments,
@@ -217,16 +308,47 @@ std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string
             options.Autoplay = true;
         } else if (argument == "--report-saves") {
             options.ReportSaves = true;
+        } else if (argument == "--profile") {
+            if (!takeValue(options.Profile)) {
+                return std::nullopt;
+            }
+        } else if (argument == "--session-minutes" || argument == "--gap-minutes") {
+            const bool session = argument == "--session-minutes";
+            if (!takeValue(value)) {
+                return std::nullopt;
+            }
+            if (!ParseMinutes(value, session ? options.SessionMinutes : options.GapMinutes, !session)) {
+                error = argument + " takes a number of minutes" + (session ? " above 0" : " of 0 or more") +
+                        ", not \"" + value + "\"";
+                return std::nullopt;
+            }
+        } else if (argument == "--days") {
+            if (!takeValue(value)) {
+                return std::nullopt;
+            }
+            if (!ParseNumber(value, options.Days) || options.Days <= 0.0 || options.Days > 3650.0) {
+                error = "--days takes a number of days above 0 (at most 3650), not \"" + value + "\"";
+                return std::nullopt;
+            }
+            options.DaysGiven = true;
+        } else if (argument == "--stats-out") {
+            if (!takeValue(options.StatsFolder)) {
+                return std::nullopt;
+            }
         } else {
             error = "unknown argument \"" + argument + "\"";
             return std::nullopt;
         }
+    }
+    if (!CheckScheduleOptions(options, error)) {
+        return std::nullopt;
     }
     return options;
 }
 
 void PrintUsage(std::ostream& out) {
     out << "usage: quillbrook [--headless | --screenshot FILE] [options]\n"
+           "       quillbrook --profile active|engaged|casual [--days N] [--stats-out DIR] [options]\n"
            "       quillbrook --check-content [DATA_DIR]\n"
            "\n"
            "  (no mode)          open the game's window\n"
@@ -242,6 +364,12 @@ void PrintUsage(std::ostream& out) {
            "  --autoplay         let a scripted player play and report its milestones\n"
            "  --seed N           seed of the random numbers\n"
            "  --report-saves     headless: print when each save starts and ends and which was loaded\n"
+           "  --profile NAME     play days headless as a scripted player who comes and goes: active (all\n"
+           "                     day), engaged (5 sessions of 10 min a day) or casual (2 of 3 min a day)\n"
+           "  --session-minutes M, --gap-minutes M\n"
+           "                     a custom schedule, or the profile's lengths changed\n"
+           "  --days N           days of the schedule to play (default 1)\n"
+           "  --stats-out DIR    write events.csv and series.csv of the profile run into DIR\n"
            "  --check-content    check a catalogue (DATA_DIR/catalogue, or the built-in one) and exit\n"
            "  --help             show this text\n";
 }
@@ -268,6 +396,9 @@ int RunCommandLine(int argc, char** argv) {
     }
     if (options->CheckContent) {
         return CheckContent(*options);
+    }
+    if (options->PlaysSchedule()) {
+        return RunProfile(*options);
     }
     if (options->Headless) {
         return RunHeadless(*options);

@@ -28,6 +28,17 @@ struct CommandLineOptions {
     // crash test, which kills the game while it saves).
     bool ReportSaves = false;
     std::optional<unsigned> Seed;
+    // A simulated player's schedule: a named profile, or sessions and gaps of given lengths.
+    std::string Profile;
+    std::optional<double> SessionMinutes;
+    std::optional<double> GapMinutes;
+    double Days = 1.0;
+    bool DaysGiven = false;
+    // A folder for events.csv and series.csv of a profile run; empty writes none.
+    std::string StatsFolder;
+
+    // A profile or a custom schedule was asked for.
+    bool PlaysSchedule() const { return !Profile.empty() || SessionMinutes || GapMinutes; }
 };
 
 // Reads the arguments (without the program name); on a bad argument returns nothing and says why.

@@ -141,6 +141,12 @@ QuestReward QuestsManager::CollectQuest(int unitId) {
     return reward;
 }
 
+namespace {
+// Each point of difficulty pays six minutes of the town's gold, so a quest of difficulty 5 pays
+// half an hour: a welcome boost, not hours of play at once.
+constexpr double GoldSecondsPerDifficulty = 360.0;
+} // namespace
+
 QuestReward QuestsManager::ResolveQuestReward(const QuestData& quest) {
     const std::vector<int> ids = _charactersManager->CharactersForUnlocking();
     IRandom& random = Services::Random();
@@ -158,7 +164,7 @@ QuestReward QuestsManager::ResolveQuestReward(const QuestData& quest) {
         return reward;
     }
     const double perSecond = _generatorsManager->ResourcePerSecondFromRunningGenerators(Gold);
-    const double amount = (perSecond * 10000.0) * quest.Difficulty;
+    const double amount = (perSecond * GoldSecondsPerDifficulty) * quest.Difficulty;
     const QuestReward reward(QuestRewardType::Resource, Gold, amount);
     _economyManager->AddResource(Gold, amount);
     return reward;

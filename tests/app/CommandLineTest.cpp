@@ -26,6 +26,22 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(options->Seed, 7u);
 }
 
+TEST(CommandLine, ReadsAProfileAndACustomSchedule) {
+    std::string error;
+    const auto engaged =
+        ParseCommandLine({"--profile", "engaged", "--days", "30", "--stats-out", "out"}, error);
+    ASSERT_TRUE(engaged) << error;
+    EXPECT_TRUE(engaged->PlaysSchedule());
+    EXPECT_EQ(engaged->Profile, "engaged");
+    EXPECT_EQ(engaged->Days, 30.0);
+    EXPECT_EQ(engaged->StatsFolder, "out");
+    const auto custom = ParseCommandLine({"--session-minutes", "5", "--gap-minutes", "55"}, error);
+    ASSERT_TRUE(custom) << error;
+    EXPECT_EQ(custom->SessionMinutes, 5.0);
+    EXPECT_EQ(custom->GapMinutes, 55.0);
+    EXPECT_FALSE(ParseCommandLine({"--headless"}, error)->PlaysSchedule());
+}
+
 TEST(CommandLine, CheckContentTakesAnOptionalFolder) {
     std::string error;
     EXPECT_EQ(ParseCommandLine({"--check-content", "data"}, error)->CheckFolder, "data");
@@ -36,8 +52,21 @@ TEST(CommandLine, CheckContentTakesAnOptionalFolder) {
 
 TEST(CommandLine, RefusesBadArgumentsWithAReason) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--seconds"},  {"--seconds", "soon"}, {"--seconds", "-5"}, {"--seconds", "inf"},
-        {"--save-dir"}, {"--seed", "x"},       {"--frobnicate"},    {"--save-dir", "--headless"},
+        {"--seconds"},
+        {"--seconds", "soon"},
+        {"--seconds", "-5"},
+        {"--seconds", "inf"},
+        {"--save-dir"},
+        {"--seed", "x"},
+        {"--frobnicate"},
+        {"--save-dir", "--headless"},
+        {"--profile", "hardcore"},
+        {"--profile", "engaged", "--days", "0"},
+        {"--days", "3"},
+        {"--stats-out", "out"},
+        {"--session-minutes", "10"},
+        {"--session-minutes", "0", "--gap-minutes", "5"},
+        {"--gap-minutes", "-1", "--session-minutes", "5"},
     };
     for (const auto& arguments : cases) {
         std::string error;

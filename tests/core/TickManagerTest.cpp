@@ -69,6 +69,12 @@ TEST_F(TickTest, TicksKeepTheirLengthAtAnyFrameRate) {
     }
 }
 
+TEST_F(TickTest, FramesThatDoNotDivideTheTickKeepItsRate) {
+    // Without the carry every fourth frame of 0.3 would tick: 25 ticks in 30 seconds.
+    RunFrames(100, 0.3f);
+    EXPECT_NEAR(ticks, 30, 1);
+}
+
 TEST_F(TickTest, ExactlyOneTickLengthIsNotEnough) {
     RunFrames(1, 1.0f);
     EXPECT_EQ(ticks, 0);

@@ -94,15 +94,15 @@ TEST_F(SaveRepairTest, TheUnchangedSaveNeedsNoCorrection) {
     for (const std::string& line : Services::Logger().Lines()) {
         EXPECT_EQ(line.find("Loading the saved game:"), std::string::npos) << line;
     }
-    EXPECT_EQ(Data().PlayerData.Level, 42);
+    EXPECT_EQ(Data().PlayerData.Level, 13);
     ExpectWrittenBackInRange();
 }
 
 TEST_F(SaveRepairTest, GeneratorsAreClampedToTheirTablesAndTheirTicksToWhatTheRulesReach) {
     RunCases({
         {"a tier past the thresholds", [](Json& s) { s["savedGenerators"][0]["CurrentTier"] = 99; },
-         [](SaveRepairTest& t) { EXPECT_EQ(t.Data().GeneratorsData[0].CurrentTier, 16); },
-         "savedGenerators[0].CurrentTier 99 is outside 0 to 16; set to 16"},
+         [](SaveRepairTest& t) { EXPECT_EQ(t.Data().GeneratorsData[0].CurrentTier, 19); },
+         "savedGenerators[0].CurrentTier 99 is outside 0 to 19; set to 19"},
         {"a negative level", [](Json& s) { s["savedGenerators"][1]["CurrentLevel"] = -5; },
          [](SaveRepairTest& t) { EXPECT_EQ(t.Data().GeneratorsData[1].CurrentLevel, 0); },
          "savedGenerators[1].CurrentLevel -5 is outside 0 to 1000000; set to 0"},
@@ -119,14 +119,14 @@ TEST_F(SaveRepairTest, GeneratorsAreClampedToTheirTablesAndTheirTicksToWhatTheRu
          "savedGenerators[3].CurrentUpgradeTicks -40 is outside 0"},
         {"an upgrade running at the last tier",
          [](Json& s) {
-             s["savedGenerators"][4]["CurrentTier"] = 16;
+             s["savedGenerators"][4]["CurrentTier"] = 19;
              s["savedGenerators"][4]["BeingUpgraded"] = true;
          },
          [](SaveRepairTest& t) {
              EXPECT_FALSE(t.Data().GeneratorsData[4].BeingUpgraded);
-             EXPECT_EQ(t.Data().GeneratorsData[4].CurrentTier, 16);
+             EXPECT_EQ(t.Data().GeneratorsData[4].CurrentTier, 19);
          },
-         "savedGenerators[4].BeingUpgraded is true at the last tier 16; set to false"},
+         "savedGenerators[4].BeingUpgraded is true at the last tier 19; set to false"},
         {"a negative store and one entry too many",
          [](Json& s) {
              s["savedGenerators"][5]["StoredResources"] = Json::array({-3.5, 1.0});
@@ -264,21 +264,21 @@ TEST_F(SaveRepairTest, TeamsHeroesAndTheLadderNameOnlyWhatTheCatalogueHas) {
          },
          "savedHeroes[0].Level 99 is outside "},
         {"an adventure's team the catalogue lacks",
-         [](Json& s) { s["savedAdventures"][8]["TeamOnAdventureID"] = 5; },
+         [](Json& s) { s["savedAdventures"][10]["TeamOnAdventureID"] = 5; },
          [](SaveRepairTest& t) { EXPECT_FALSE(t.Heroes().MainHeroData.AdventureRunning); },
-         "savedAdventures[8].TeamOnAdventureID 5 names no team of the catalogue; set to -1"},
+         "savedAdventures[10].TeamOnAdventureID 5 names no team of the catalogue; set to -1"},
         {"no current rung, running", [](Json& s) { s.erase("CurrentAdventure"); },
          [](SaveRepairTest& t) {
              EXPECT_EQ(t.Heroes().MainHeroData.CurrentAdventure, 1);
              EXPECT_FALSE(t.Heroes().MainHeroData.AdventureRunning);
          },
-         "CurrentAdventure 0 is outside 1 to 41; set to 1"},
+         "CurrentAdventure 0 is outside 1 to 61; set to 1"},
         {"running past the end of the ladder", [](Json& s) { s["CurrentAdventure"] = 500; },
          [](SaveRepairTest& t) {
-             EXPECT_EQ(t.Heroes().MainHeroData.CurrentAdventure, 41);
+             EXPECT_EQ(t.Heroes().MainHeroData.CurrentAdventure, 61);
              EXPECT_FALSE(t.Heroes().MainHeroData.AdventureRunning);
          },
-         "AdventureRunning is true on rung 41, which has no adventure; set to false"},
+         "AdventureRunning is true on rung 61, which has no adventure; set to false"},
     });
 }
 
@@ -338,7 +338,7 @@ TEST_F(SaveRepairTest, ASaveWithoutThePlayerTheGeneratorsOrTheDateIsDamagedAndTh
         change(save);
         saveFolder.Write(SaveFileStore::SaveName, save.dump());
         StartGame();
-        EXPECT_EQ(Data().PlayerData.Level, 42) << "the backup was not loaded";
+        EXPECT_EQ(Data().PlayerData.Level, 13) << "the backup was not loaded";
         EXPECT_EQ(saveFolder.FilesNamed("save.damaged").size(), 1u);
         EXPECT_TRUE(Services::Logger().Contains("loaded the saved game from save.backup.json"));
     }

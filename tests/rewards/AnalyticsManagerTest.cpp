@@ -109,14 +109,14 @@ TEST_F(AnalyticsManagerTest, ConsentPartWayThroughSendsOnlyWhatFollowsTheSdksSta
 
     social->Calls.clear();
     unlocked.clear();
-    LevelUpTo(5);
+    LevelUpTo(6);
     manager->GiveConsent();
     Manager<EventsListener>().OnVideoWatched.Raise();
     std::vector<std::string> expected;
-    for (int level = 4; level <= 5; ++level) {
+    for (int level = 4; level <= 6; ++level) {
         expected.push_back("level_achieved level=" + std::to_string(level));
     }
-    ASSERT_FALSE(unlocked.empty()) << "level 5 unlocks a generator";
+    ASSERT_FALSE(unlocked.empty()) << "level 6 unlocks a generator";
     for (int id : unlocked) {
         expected.push_back("unlocked_unit buildingIndex=" + std::to_string(id));
     }

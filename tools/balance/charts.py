@@ -1,0 +1,143 @@
+#!/usr/bin/python3
+"""Draws the pacing charts from the runs of tools/balance/report: charts.py OUT reads
+OUT/runs/<profile>-<seed>/{events,series}.csv and writes the PNGs into OUT."""
+import csv
+import sys
+from collections import defaultdict
+from pathlib import Path
+
+import matplotlib
+
+matplotlib.use("Agg")
+import matplotlib.pyplot as plt  # noqa: E402
+
+DAY = 86400.0
+COLOURS = {"active": "tab:red", "engaged": "tab:blue", "casual": "tab:green"}
+
+
+def rows(path):
+    with open(path, newline="", encoding="utf-8") as file:
+        return list(csv.DictReader(file))
+
+
+def runs(out):
+    found = defaultdict(list)
+    for folder in sorted((out / "runs").iterdir()):
+        profile = folder.name.rsplit("-", 1)[0]
+        found[profile].append((rows(folder / "events.csv"), rows(folder / "series.csv")))
+    return found
+
+
+def hours(seconds):
+    return float(seconds) / 3600.0
+
+
+def save(figure, out, name):
+    figure.tight_layout()
+    figure.savefig(out / name, dpi=90)
+    plt.close(figure)
+
+
+def spread(ax, profile, series_by_seed, label):
+    """Median with a min-max band over seeds of the n-th value of each seed's list."""
+    length = max((len(s) for s in series_by_seed), default=0)
+    xs, low, mid, high = [], [], [], []
+    for n in range(length):
+        values = sorted(s[n] for s in series_by_seed if len(s) > n)
+        xs.append(n + 1)
+        low.append(values[0])
+        mid.append(values[len(values) // 2])
+        high.append(values[-1])
+    ax.fill_between(xs, low, high, color=COLOURS.get(profile), alpha=0.25)
+    ax.plot(xs, mid, color=COLOURS.get(profile), marker=".", label=label)
+
+
+def milestone_chart(found, out, kind, name, xlabel):
+    figure, ax = plt.subplots(figsize=(8, 5))
+    for profile, seeds in found.items():
+        spread(ax, profile, [[hours(e["seconds"]) for e in events if e["kind"] == kind] for events, _ in seeds],
+               profile)
+    ax.set_yscale("log")
+    ax.set_xlabel(xlabel)
+    ax.set_ylabel("hours since the new game")
+    ax.grid(True, which="both", alpha=0.3)
+    ax.legend()
+    save(figure, out, name)
+
+
+def gold_chart(found, out):
+    figure, ax = plt.subplots(figsize=(8, 5))
+    for profile, seeds in found.items():
+        for index, (_, series) in enumerate(seeds):
+            points = [(float(r["seconds"]) / DAY, float(r["gold_per_second"])) for r in series
+                      if float(r["gold_per_second"]) > 0]
+            ax.plot([p[0] for p in points], [p[1] for p in points], color=COLOURS.get(profile), alpha=0.6,
+                    label=profile if index == 0 else None)
+    ax.set_yscale("log")
+    ax.set_xlabel("days since the new game")
+    ax.set_ylabel("gold per second")
+    ax.grid(True, which="both", alpha=0.3)
+    ax.legend()
+    save(figure, out, "gold_per_second.png")
+
+
+def gems_chart(found, out):
+    figure, ax = plt.subplots(figsize=(8, 5))
+    seeds = found.get("engaged", [])
+    earned, spent = defaultdict(float), defaultdict(float)
+    for events, _ in seeds:
+        for e in events:
+            day = int(float(e["seconds"]) // DAY) + 1
+            if e["kind"] == "gems_earned":
+                earned[day] += float(e["value"]) / len(seeds)
+            elif e["kind"] == "gems_spent":
+                spent[day] += float(e["value"]) / len(seeds)
+    days = sorted(set(earned) | set(spent))
+    ax.bar([d - 0.2 for d in days], [earned[d] for d in days], width=0.4, label="earned")
+    ax.bar([d + 0.2 for d in days], [spent[d] for d in days], width=0.4, label="spent")
+    ax.set_xlabel("day (engaged player)")
+    ax.set_ylabel("gems")
+    ax.legend()
+    save(figure, out, "gems_per_day.png")
+
+
+def wait_chart(found, out):
+    figure, ax = plt.subplots(figsize=(8, 5))
+    for profile, seeds in found.items():
+        spread(ax, profile, [[float(e["value"]) / 60 for e in events if e["kind"] == "longest_wait"]
+                             for events, _ in seeds], profile)
+    ax.set_xscale("log")
+    ax.set_xlabel("session")
+    ax.set_ylabel("longest wait with nothing to do (minutes)")
+    ax.grid(True, which="both", alpha=0.3)
+    ax.legend()
+    save(figure, out, "longest_wait.png")
+
+
+def adventure_chart(found, out):
+    figure, ax = plt.subplots(figsize=(8, 5))
+    for index, (events, _) in enumerate(found.get("engaged", [])):
+        tries = [e for e in events if e["kind"] == "adventure"]
+        ax.plot(range(1, len(tries) + 1), [float(e["value"]) for e in tries], marker=".", alpha=0.6,
+                label=f"seed {index + 1}")
+    ax.set_ylim(0, 1.05)
+    ax.set_xlabel("adventure sent (engaged player)")
+    ax.set_ylabel("chance to win")
+    ax.grid(True, alpha=0.3)
+    ax.legend()
+    save(figure, out, "adventures.png")
+
+
+def main():
+    out = Path(sys.argv[1])
+    found = runs(out)
+    milestone_chart(found, out, "built", "buildings.png", "building, in the order built")
+    milestone_chart(found, out, "player_level", "levels.png", "player level")
+    gold_chart(found, out)
+    gems_chart(found, out)
+    wait_chart(found, out)
+    adventure_chart(found, out)
+
+
+if __name__ == "__main__":
+    main()
