@@ -48,6 +48,8 @@ private:
     };
     const std::string* Source(const Picture& picture);
     SDL_Texture* Nearest(const Picture& picture, int width);
+    // The proportions the picture's source declares, if it does.
+    static std::optional<float> DeclaredAspect(const std::string& source);
     // Notes where a freshly drawn picture is opaque, for the tap test.
     void RecordShape(const Picture& picture, SDL_Surface& drawn);
     SDL_Surface* Rasterise(const std::string& source, int width, int height);
