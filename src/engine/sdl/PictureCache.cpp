@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -73,6 +74,27 @@ SDL_Surface* PictureCache::Rasterise(const std::string& source, int width, int h
     }
     SDL_FreeSurface(surface);
     return stretched;
+}
+
+std::optional<float> PictureCache::DeclaredAspect(const std::string& source) {
+    // The width and height attributes of the <svg> element, as our pictures all declare them.
+    const std::size_t start = source.find("<svg");
+    const std::size_t end = source.find('>', start);
+    if (start == std::string::npos || end == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::string head = source.substr(start, end - start);
+    const auto attribute = [&head](const char* name) {
+        const std::size_t at = head.find(std::string(" ") + name + "=\"");
+        return at == std::string::npos ? 0.0f
+                                       : std::strtof(head.c_str() + at + std::strlen(name) + 3, nullptr);
+    };
+    const float width = attribute("width");
+    const float height = attribute("height");
+    if (!(width > 0.0f) || !(height > 0.0f)) {
+        return std::nullopt;
+    }
+    return width / height;
 }
 
 void PictureCache::RecordShape(const Picture& picture, SDL_Surface& drawn) {
@@ -151,8 +173,14 @@ SDL_Texture* PictureCache::Get(const Picture& picture, int width, int height) {
         _sources[picture] = std::nullopt;
         return nullptr;
     }
-    if (exactHeight == 0 && !PictureShapes::Has(picture)) {
-        RecordShape(picture, *surface);
+    if (exactHeight == 0) {
+        // The declared proportions, not the rounded ones of this size: a small picture drawn at
+        // two sizes must be fitted the same way at both.
+        _aspects.emplace(picture, DeclaredAspect(*source).value_or(static_cast<float>(surface->w) /
+                                                                   static_cast<float>(surface->h)));
+        if (!PictureShapes::Has(picture)) {
+            RecordShape(picture, *surface);
+        }
     }
     const std::size_t bytes =
         static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4u;
@@ -173,14 +201,17 @@ std::optional<float> PictureCache::Aspect(const Picture& picture) {
     if (auto found = _aspects.find(picture); found != _aspects.end()) {
         return found->second;
     }
-    // One rasterisation at a fixed width tells the proportions, so a picture keeps the same
-    // height at a given width whatever sizes it was drawn at before.
     const std::string* source = Source(picture);
     if (source == nullptr) {
         return std::nullopt;
     }
+    if (const std::optional<float> declared = DeclaredAspect(*source)) {
+        _aspects[picture] = *declared;
+        return declared;
+    }
+    // Otherwise a tiny rasterisation tells the proportions.
     SDL_RWops* stream = SDL_RWFromConstMem(source->data(), static_cast<int>(source->size()));
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, AspectProbeWidth, 0);
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, 32, 0);
     SDL_RWclose(stream);
     if (surface == nullptr) {
         return std::nullopt;

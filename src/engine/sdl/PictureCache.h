@@ -39,8 +39,6 @@ public:
 
     // New rasterisations a frame when another size of the picture could stand in.
     static constexpr int RasterisationsPerFrame = 6;
-    // The width at which a picture's proportions are measured, once.
-    static constexpr int AspectProbeWidth = 256;
 
 private:
     struct Entry {
@@ -50,6 +48,8 @@ private:
     };
     const std::string* Source(const Picture& picture);
     SDL_Texture* Nearest(const Picture& picture, int width);
+    // The proportions the picture's source declares, if it does.
+    static std::optional<float> DeclaredAspect(const std::string& source);
     // Notes where a freshly drawn picture is opaque, for the tap test.
     void RecordShape(const Picture& picture, SDL_Surface& drawn);
     SDL_Surface* Rasterise(const std::string& source, int width, int height);
