@@ -1,5 +1,6 @@
 #include "ui/framework/UIPrefabs.h"
 
+#include "core/Resources.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/widgets/Button.h"
@@ -8,6 +9,21 @@
 #include "ui/framework/UIStyle.h"
 
 namespace UIPrefabs {
+
+std::string ResourcePicture(int resource) {
+    switch (resource) {
+    case Gold:
+        return "art/icons/gold";
+    case Gems:
+        return "art/icons/gems";
+    case Bolt:
+        return "art/icons/bolts";
+    case Ticket:
+        return "art/icons/tickets";
+    default:
+        return "";
+    }
+}
 
 GameObject& Node(GameObject& parent, const std::string& name, Rect rect, Anchor anchor) {
     GameObject& object = parent.world().CreateGameObject(name, &parent);

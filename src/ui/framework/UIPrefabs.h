@@ -50,5 +50,7 @@ Modal ModalPanel(GameObject& parent, const std::string& name, Rect cardRect, con
 // A tinted row on a card with a wrapped paragraph in it: the row is `name` + "Row", the label
 // `name`.
 Label& TextRow(GameObject& card, const std::string& name, Rect rect, const std::string& text);
+// The icon of a resource kind (gold, gems, bolts, tickets); empty for an unknown kind.
+std::string ResourcePicture(int resource);
 
 } // namespace UIPrefabs

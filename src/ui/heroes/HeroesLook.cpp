@@ -17,8 +17,6 @@ namespace {
 // The team's formation names its places Lantern, Shields, Scouts and Sparks, by type 1 to 4.
 constexpr std::array<const char*, 5> TypeNames = {"", "Lantern", "Shield", "Scout", "Spark"};
 constexpr std::array<const char*, ResourceKindCount> ResourceNames = {"Gold", "Gems", "Bolts", "Tickets"};
-constexpr std::array<const char*, ResourceKindCount> ResourcePictures = {
-    "art/icons/gold", "art/icons/gems", "art/icons/bolts", "art/icons/tickets"};
 
 bool Known(int type) {
     return type > 0 && static_cast<std::size_t>(type) < TypeNames.size();
@@ -43,12 +41,6 @@ std::string PositionsText(const HeroData& hero) {
         text += PositionTypeName(hero.PossiblePositions[i]);
     }
     return text.empty() ? "no place" : text;
-}
-
-Picture ResourcePicture(int resource) {
-    return resource >= 0 && resource < ResourceKindCount
-               ? ResourcePictures[static_cast<std::size_t>(resource)]
-               : Picture{};
 }
 
 std::string ResourceName(int resource) {

@@ -25,8 +25,6 @@ std::string PositionTypeName(int type);
 Picture PositionEmblem(int type);
 // The types a hero takes, in words: "Shield or Lantern".
 std::string PositionsText(const HeroData& hero);
-// The icon of a resource by its index.
-Picture ResourcePicture(int resource);
 // The name of a resource by its index: "Gold", "Gems"...
 std::string ResourceName(int resource);
 

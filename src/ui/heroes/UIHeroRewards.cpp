@@ -103,7 +103,7 @@ UIHeroRewards& UIHeroRewards::CreatePrefab(GameObject& adventureRoot, UIHeroesPa
     rewards.VideoButton->gameObject().SetActive(false);
 
     for (int resource = 0; resource < ResourceKindCount; ++resource) {
-        rewards.ResourceRewardImage.push_back(HeroesLook::ResourcePicture(resource));
+        rewards.ResourceRewardImage.push_back(UIPrefabs::ResourcePicture(resource));
     }
     for (const HeroData& hero : UIHeroesController::Instance->GetHeroesData()) {
         if (hero.ID >= 0) {

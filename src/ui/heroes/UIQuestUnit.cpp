@@ -87,7 +87,7 @@ UIQuestUnit& UIQuestUnit::CreatePrefab(GameObject& parent, int index, float widt
                                          UIStyle::Text, Anchor::Stretch);
     row.QuestTimeText->Bold = true;
     row.SpeedUpButton = &MetaPrefabs::IconButton(*row.SpeedUpBar, name + " SpeedUp", Rect{0, -16, 228, 144},
-                                                 MetaPrefabs::ResourcePicture(Gems), "", UIStyle::GemsDark,
+                                                 UIPrefabs::ResourcePicture(Gems), "", UIStyle::GemsDark,
                                                  Anchor::BottomRight);
     row.SpeedUpButton->OnClick.Subscribe([&row] { row.SpeedUpQuest(); });
     row.SpeedUpCost = &MetaPrefabs::ButtonLabel(*row.SpeedUpButton);

@@ -168,7 +168,7 @@ UIQuestsPanel& UIQuestsPanel::CreatePrefab(InterfaceBuild& build) {
         panel.ClosePanel();
     });
     for (int resource = 0; resource < ResourceKindCount; ++resource) {
-        panel.RewardResourceImages.emplace_back(MetaPrefabs::ResourcePicture(resource));
+        panel.RewardResourceImages.emplace_back(UIPrefabs::ResourcePicture(resource));
     }
     panel.RewardCharacterImages.assign(ChestLevels, Picture("art/icons/chests"));
     const Rect view{48, ViewTop, Inner, ViewHeight};

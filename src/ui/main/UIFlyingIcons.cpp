@@ -14,19 +14,6 @@ namespace {
 
 constexpr float IconSize = 72.0f;
 
-const char* IconFor(int resourceId) {
-    switch (resourceId) {
-    case Gems:
-        return "art/icons/gems";
-    case Bolt:
-        return "art/icons/bolts";
-    case Ticket:
-        return "art/icons/tickets";
-    default:
-        return "art/icons/gold";
-    }
-}
-
 // The top bar's objects that show each balance.
 const char* BalanceObject(int resourceId) {
     switch (resourceId) {
@@ -85,7 +72,7 @@ void UIFlyingIcons::Fly(int resourceId, float fromX, float fromY, int count) {
                              toY,
                              -Stagger * static_cast<float>(launched),
                              true};
-        Icons[i]->Sprite = IconFor(resourceId);
+        Icons[i]->Sprite = UIPrefabs::ResourcePicture(resourceId);
         ++launched;
     }
 }

@@ -40,19 +40,6 @@ const char* ResourceName(int resourceId) {
     }
 }
 
-const char* ResourceIconName(int resourceId) {
-    switch (resourceId) {
-    case Gems:
-        return "art/icons/gems";
-    case Bolt:
-        return "art/icons/bolts";
-    case Ticket:
-        return "art/icons/tickets";
-    default:
-        return "art/icons/gold";
-    }
-}
-
 // An amount of the resource as the game writes it: money with its sign, the rest with the name.
 std::string Amount(int resourceId, double amount) {
     return resourceId == Gold ? TextFormatter::ToCurrency(amount) : TextFormatter::ToString(amount);
@@ -160,7 +147,7 @@ void UIGeneratorPanel::UpdateRates(int level, int levels) {
     const int stored = generators.StoredResourceIndex(id);
     const int resource = stored >= 0 ? stored : Gold;
     if (ResourceIcon != nullptr) {
-        ResourceIcon->Sprite = ResourceIconName(resource);
+        ResourceIcon->Sprite = UIPrefabs::ResourcePicture(resource);
     }
     const double rate = generators.MoneyPerSecond(id, resource, level);
     const double nextRate = generators.MoneyPerSecond(id, resource, level + levels);

@@ -12,21 +12,6 @@
 
 namespace MetaPrefabs {
 
-std::string ResourcePicture(int resource) {
-    switch (resource) {
-    case Gold:
-        return "art/icons/gold";
-    case Gems:
-        return "art/icons/gems";
-    case Bolt:
-        return "art/icons/bolts";
-    case Ticket:
-        return "art/icons/tickets";
-    default:
-        return "";
-    }
-}
-
 Button& CardCloseButton(GameObject& card, const std::string& name) {
     return UIPrefabs::CloseButton(card, name, Rect{-20, 20, UIStyle::CloseButton, UIStyle::CloseButton});
 }

@@ -15,9 +15,6 @@ class UIObject;
 // share, on top of the interface-wide ones in UIPrefabs.
 namespace MetaPrefabs {
 
-// The picture of a resource by its Resources index ("art/icons/gold" ...); empty for none.
-std::string ResourcePicture(int resource);
-
 // The close cross at a card's top right, in the title band.
 Button& CardCloseButton(GameObject& card, const std::string& name);
 

@@ -77,7 +77,7 @@ UIAchivement& UIAchivement::CreatePrefab(GameObject& parent, int index, float wi
 
     GameObject& reward =
         UIPrefabs::Node(object, name + " RewardGroup", Rect{-16, 16, 200, 72}, Anchor::TopRight);
-    UIPrefabs::Picture(reward, name + " RewardIcon", Rect{0, 0, 72, 72}, MetaPrefabs::ResourcePicture(2));
+    UIPrefabs::Picture(reward, name + " RewardIcon", Rect{0, 0, 72, 72}, UIPrefabs::ResourcePicture(2));
     row.Reward = &UIPrefabs::Text(reward, name + " Reward", Rect{80, 0, 120, 72}, "", UIStyle::NumberSize,
                                   UIStyle::Text);
     row.Reward->Bold = true;
@@ -88,7 +88,7 @@ UIAchivement& UIAchivement::CreatePrefab(GameObject& parent, int index, float wi
 
     // The bolt that flies up from the button when a step is collected; unseen otherwise.
     GameObject& bolt = UIPrefabs::Node(object, name + " Bolts", Rect{-76, -40, 96, 96}, Anchor::BottomRight);
-    bolt.AddComponent<Image>(Picture(MetaPrefabs::ResourcePicture(2)));
+    bolt.AddComponent<Image>(Picture(UIPrefabs::ResourcePicture(2)));
     row.BoltAnimation = &bolt.AddComponent<Animator>();
     row.BoltAnimation->AddState(
         AnimatorState{"Hidden", AnimatorState::When::Default, "", 0, {Motion::Fade(0.0f, 0.0f)}});

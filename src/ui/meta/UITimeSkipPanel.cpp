@@ -109,7 +109,7 @@ UITimeSkipPanel& UITimeSkipPanel::CreatePrefab(InterfaceBuild& build) {
         Label& time = SkipRow(card, name, RowsTop + static_cast<float>(i) * RowStep, "art/icons/skip");
         Button& buy =
             MetaPrefabs::IconButton(*card.FindChild(name), name + " Button", Rect{-20, 0, 340, 144},
-                                    MetaPrefabs::ResourcePicture(Gems), "", UIStyle::Action, Anchor::Right);
+                                    UIPrefabs::ResourcePicture(Gems), "", UIStyle::Action, Anchor::Right);
         buy.OnClick.Subscribe([&panel, i] { panel.SkipTime(i); });
         panel.TimeSkipTimeTexts.push_back(&time);
         panel.TimeSkipButtons.push_back(&buy);
