@@ -44,6 +44,8 @@ OVERALL_SECONDS = 100
 BUILDING = "Building 1"
 BUILD_BUTTON = "UpgradeGeneratorButton"
 CONSENT_CLOSE = "ConsentCloseButton"
+# A new game tells its opening story once the consent question is gone.
+STORY_CLOSE = "DialogCloseButton"
 PANEL_CLOSE = "GeneratorPanelClose"
 # Half the side of the square around the building's plot that the screenshots compare (page pixels).
 SITE_HALF_SIZE = 40
@@ -271,13 +273,24 @@ class Test:
                                    "sdl.audioContext.state : 'no sound device';")
         if sound not in ("running", "no sound device"):
             raise Failure(f"the sound did not start after the first tap (it is {sound})")
+        # Then the mayor tells the opening story; the player closes it (which pays its coins).
+        self.tap(STORY_CLOSE, seconds=10)
+        self.wait_for("the story to close", lambda: not self.shown("DialogPanel"), 5)
+        self.step("the opening story closed")
         plot = self.wait_for(f"{BUILDING} to be tappable", lambda: self.where(BUILDING), 10)
         print(f"browser test: {BUILDING} is tapped at {plot['x']:.0f}, {plot['y']:.0f} (page pixels)")
         # The tap point is the middle of the standing building; the plot lies below it.
         site = {"x": plot["x"], "y": plot["y"] + 40}
         before = self.shot("1-town", site, "the town")
 
-        self.tap(BUILDING)
+        # A tap that the page drops under load is tapped again, as a player would.
+        for _ in range(3):
+            self.tap(BUILDING)
+            try:
+                self.wait_for("the building's panel", lambda: self.where(BUILD_BUTTON), 3)
+                break
+            except Failure:
+                pass
         self.tap(BUILD_BUTTON)
         self.step("the building's plot and its build button tapped")
         built_at = time.time() * 1000
@@ -320,6 +333,9 @@ class Test:
         # Until it is answered, the question is asked on every start.
         if self.where(CONSENT_CLOSE):
             self.tap(CONSENT_CLOSE)
+        # A story the save had not yet recorded as told is told again.
+        if self.where(STORY_CLOSE):
+            self.tap(STORY_CLOSE)
         self.wait_for(f"{BUILDING} to be free of panels", lambda: self.where(BUILDING), 5)
         if not self.building_there():
             raise Failure("after the reload the building is gone: the save was not kept")
@@ -385,6 +401,9 @@ def main():
         return 0
     except (Failure, OSError, KeyError, TypeError) as error:
         print(f"browser test: FAILED: {error}", file=sys.stderr)
+        if test.driver and test.driver.session and options.shots:
+            with open(os.path.join(options.shots, "failure.png"), "wb") as shot:
+                shot.write(test.driver.screenshot())
         if test.driver and test.driver.session:
             for entry in test.driver.console()[-20:]:
                 print(f"  console: {entry.get('message', entry)}", file=sys.stderr)

@@ -7,16 +7,19 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/SceneBounds.h"
 #include "engine/widgets/SceneSprite.h"
 #include "engine/widgets/SceneTappable.h"
 #include "engine/widgets/SceneTransform.h"
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,24 +45,33 @@ std::optional<CanvasPoint> ButtonPoint(const Input& input, GameObject& object) {
     return CanvasPoint{drawn.CenterX(), drawn.CenterY()};
 }
 
-// The middle of a scene object where the camera shows it, when the interface leaves it free
-// and a tap there reaches it (the input's own hit test decides).
+// A point of a scene object where the camera shows it, when the interface leaves it free and a
+// tap there reaches it (the input's own hit test decides): the middle of one of its drawn
+// pictures, or of its standing tap area when it draws none.
 std::optional<CanvasPoint> ScenePoint(const World& world, const Input& input, GameObject& object) {
     const auto* tappable = object.GetComponent<SceneTappable>();
     const Camera* camera = Camera::Main(world);
     if (tappable == nullptr || camera == nullptr) {
         return std::nullopt;
     }
-    const auto* sprite = object.GetComponent<SceneSprite>();
-    const Rect drawn = sprite != nullptr
-                           ? camera->SpriteRect(*sprite)
-                           : camera->StandingRect(ScenePosition(object), tappable->Width, tappable->Height);
-    const float x = drawn.CenterX();
-    const float y = drawn.CenterY();
-    if (input.InterfaceObjectAt(x, y) != nullptr || input.TappableAt(x, y) != tappable) {
-        return std::nullopt;
+    std::vector<Rect> drawn;
+    for (const SceneSprite* sprite : DrawnSprites(object)) {
+        drawn.push_back(camera->SpriteRect(*sprite));
     }
-    return CanvasPoint{x, y};
+    // The largest picture first: the building itself rather than a marker bobbing over it.
+    std::sort(drawn.begin(), drawn.end(),
+              [](const Rect& a, const Rect& b) { return a.Width * a.Height > b.Width * b.Height; });
+    drawn.push_back(camera->StandingRect(ScenePosition(object), tappable->Width, tappable->Height));
+    for (const Rect& rect : drawn) {
+        for (const float v : {0.5f, 0.7f, 0.3f}) {
+            const float x = rect.CenterX();
+            const float y = rect.Y + rect.Height * v;
+            if (input.InterfaceObjectAt(x, y) == nullptr && input.TappableAt(x, y) == tappable) {
+                return CanvasPoint{x, y};
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
