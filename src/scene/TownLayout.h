@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Picture.h"
+#include "ui/main/TownScale.h"
 
 #include <vector>
 
@@ -28,13 +29,11 @@ public:
         float Lift = 0.0f;
     };
 
-    // Canvas units per scene unit (the camera's unit size).
-    static constexpr float UnitSize = 1080.0f;
-    static constexpr float BuildingWidth = 0.30f;
-    static constexpr float BuildingHeight = 0.30f;
-    // The pictures stand on the middle of their plot, which is this share of their height above
-    // the picture's bottom edge.
-    static constexpr float BuildingAnchor = 50.0f / 256.0f;
+    // The scale the building views share (ui/main/TownScale.h).
+    static constexpr float UnitSize = TownScale::UnitSize;
+    static constexpr float BuildingWidth = TownScale::BuildingWidth;
+    static constexpr float BuildingHeight = TownScale::BuildingHeight;
+    static constexpr float BuildingAnchor = TownScale::BuildingAnchor;
     static constexpr float RowSpacing = 0.4f;
     static constexpr float BankOffset = 0.34f;
     static constexpr int Rows = 8;

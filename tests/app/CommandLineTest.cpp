@@ -1,13 +1,11 @@
 #include "app/CommandLine.h"
+#include "support/RunCommand.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -77,15 +75,7 @@ TEST(CommandLine, RefusesBadArgumentsWithAReason) {
 
 // Runs the game's executable and returns its exit code and standard output.
 int RunGame(const std::string& arguments, std::string& output) {
-    const std::string command = std::string(QB_GAME_BINARY) + " " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    output.clear();
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-        output += buffer.data();
-    }
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return RunCommand(std::string(QB_GAME_BINARY) + " " + arguments + " 2>/dev/null", output);
 }
 
 TEST(GameExecutable, BadArgumentsExitWithTwo) {

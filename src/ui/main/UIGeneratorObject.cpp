@@ -13,10 +13,9 @@
 #include "engine/widgets/SceneTappable.h"
 #include "engine/widgets/SceneTransform.h"
 #include "generators/GeneratorData.h"
-#include "scene/GameSceneManager.h"
-#include "scene/TownLayout.h"
 #include "ui/framework/UIGeneratorsController.h"
 #include "ui/framework/UIObject.h"
+#include "ui/main/TownScale.h"
 #include "ui/main/UIFlyingIcons.h"
 #include "ui/main/UITextSpawner.h"
 #include "ui/menus/UIAudioManager.h"
@@ -31,7 +30,7 @@ namespace {
 constexpr float ProgressBarWidth = 0.24f;
 constexpr float ProgressBarHeight = 0.028f;
 // The pictures put the middle of their plot a little above their bottom edge.
-constexpr float Sink = -TownLayout::BuildingAnchor * TownLayout::BuildingHeight;
+constexpr float Sink = -TownScale::BuildingAnchor * TownScale::BuildingHeight;
 constexpr float BubbleWidth = 0.085f;
 constexpr float BubbleHeight = BubbleWidth * 112.0f / 96.0f;
 // Beside the marker, over the right-hand half of the roof.
@@ -68,8 +67,8 @@ void UIGeneratorObject::Awake() {
         for (std::size_t i = 0; i < _dataReference->ObjectModels.size(); ++i) {
             GameObject& model = scene.CreateGameObject("Model " + std::to_string(i), ModelsParentObject);
             model.SetActive(false);
-            model.AddComponent<SceneSprite>(_dataReference->ObjectModels[i], TownLayout::BuildingWidth,
-                                            TownLayout::BuildingHeight);
+            model.AddComponent<SceneSprite>(_dataReference->ObjectModels[i], TownScale::BuildingWidth,
+                                            TownScale::BuildingHeight);
             GeneratorLevels.push_back(&model);
         }
     }
@@ -154,7 +153,7 @@ float UIGeneratorObject::MarkerHeight() const {
     if (!drawn && upgradingShown) {
         drawn = DrawnBounds(*UpgradeAnimation);
     }
-    return (drawn ? drawn->Top - base : Sink + TownLayout::BuildingHeight) + 0.02f;
+    return (drawn ? drawn->Top - base : Sink + TownScale::BuildingHeight) + 0.02f;
 }
 
 void UIGeneratorObject::PlaceOverlays() {
@@ -260,10 +259,10 @@ void UIGeneratorObject::OnGenerated(int id) {
 
 void UIGeneratorObject::Tapped() {
     // A locked plot has no building to tap yet.
-    if (!_dataReference->Unlocked || GameSceneManager::Instance == nullptr) {
+    if (!_dataReference->Unlocked) {
         return;
     }
-    GameSceneManager::Instance->OpenGeneratorPanel(ID);
+    OnTapped.Raise(ID);
 }
 
 UIGeneratorObject& UIGeneratorObject::CreatePrefab(GameObject& parent, int id, float x, float z) {
@@ -284,13 +283,13 @@ UIGeneratorObject& UIGeneratorObject::CreatePrefab(GameObject& parent, int id, f
     // The scaffolding stands just in front of the model, so it is drawn over it.
     GameObject& scaffolding = world.CreateGameObject("Scaffolding", &root);
     scaffolding.transform().Position = Vector3{0.0f, sink, -0.01f};
-    scaffolding.AddComponent<SceneSprite>("art/scene/scaffolding", TownLayout::BuildingWidth,
-                                          TownLayout::BuildingHeight);
+    scaffolding.AddComponent<SceneSprite>("art/scene/scaffolding", TownScale::BuildingWidth,
+                                          TownScale::BuildingHeight);
     scaffolding.SetActive(false);
     building.UpgradeAnimation = &scaffolding;
 
     GameObject& progress = world.CreateGameObject("Upgrade Progress", &root);
-    progress.transform().Position = Vector3{0.0f, TownLayout::BuildingHeight * 0.55f, -0.02f};
+    progress.transform().Position = Vector3{0.0f, TownScale::BuildingHeight * 0.55f, -0.02f};
     GameObject& track = world.CreateGameObject("Upgrade Progress Track", &progress);
     auto& trackSprite = track.AddComponent<SceneSprite>("", ProgressBarWidth, ProgressBarHeight);
     trackSprite.Tint = Color::Hex(0x3B2F2A, 200);
@@ -306,22 +305,22 @@ UIGeneratorObject& UIGeneratorObject::CreatePrefab(GameObject& parent, int id, f
 
     GameObject& particles = world.CreateGameObject("Upgrade Finished Particles", &root);
     building.UpgradeFinishedParticles = &particles.AddComponent<ParticleEffect>();
-    building.UpgradeFinishedParticles->OriginLift = TownLayout::BuildingHeight * TownLayout::UnitSize * 0.6f;
+    building.UpgradeFinishedParticles->OriginLift = TownScale::BuildingHeight * TownScale::UnitSize * 0.6f;
 
     GameObject& marker = world.CreateGameObject("Action Marker", &root);
-    marker.transform().Position = Vector3{0.0f, TownLayout::BuildingHeight + 0.02f, -0.03f};
+    marker.transform().Position = Vector3{0.0f, TownScale::BuildingHeight + 0.02f, -0.03f};
     marker.AddComponent<SceneSprite>("art/icons/marker", 0.06f, 0.06f);
     marker.SetActive(false);
     building.ActionReadyIndicator = &marker;
 
-    building.TextSpawner = &UITextSpawner::CreatePrefab(root, 3, TownLayout::BuildingHeight + 0.06f);
+    building.TextSpawner = &UITextSpawner::CreatePrefab(root, 3, TownScale::BuildingHeight + 0.06f);
     // Far enough in a showing time that two texts in the air do not touch.
     building.TextSpawner->RiseHeight = 0.16f;
 
     GameObject& locked = world.CreateGameObject("Locked Plot", &root);
     locked.transform().Position.Y = sink;
-    locked.AddComponent<SceneSprite>("art/scene/plot_locked", TownLayout::BuildingWidth,
-                                     TownLayout::BuildingHeight);
+    locked.AddComponent<SceneSprite>("art/scene/plot_locked", TownScale::BuildingWidth,
+                                     TownScale::BuildingHeight);
     GameObject& lockedText = world.CreateGameObject("Locked Label", &locked);
     lockedText.transform().Position = Vector3{0.0f, -sink + 0.03f, -0.04f};
     building.LockedLabel = &lockedText.AddComponent<SceneLabel>("", 44.0f);

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Checks that every include between the folders of src/ is an edge tools/include-layers.txt
+# allows, and names each one that is not: the including file, its line and the edge.
+#
+#     tools/check-includes.sh [root]     # root: the checkout to check (default: this one)
+set -euo pipefail
+root=${1:-"$(dirname "$0")/.."}
+cd "$root"
+edges_file=tools/include-layers.txt
+
+# Sets `folder` to the folder a path under src/ belongs to (no subshell: it runs per include).
+folder_of() {
+    case $1 in
+    engine/sdl/*) folder=engine/sdl ;;
+    *) folder=${1%%/*} ;;
+    esac
+}
+
+declare -A allowed=()
+while IFS= read -r line; do
+    line=${line%%#*}
+    [[ $line =~ ^[[:space:]]*([^[:space:]]+)[[:space:]]*-\>(.*)$ ]] || continue
+    from=${BASH_REMATCH[1]}
+    for to in ${BASH_REMATCH[2]}; do
+        allowed["$from -> $to"]=1
+    done
+done <"$edges_file"
+
+failures=0
+while IFS=: read -r file number text; do
+    [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]] || continue
+    header=${BASH_REMATCH[1]}
+    # Only headers of src/ itself; the libraries' own are not layered here.
+    [[ -f src/$header ]] || continue
+    path=${file#src/}
+    folder_of "$path"
+    from=$folder
+    folder_of "$header"
+    to=$folder
+    [[ $from == "$to" ]] && continue
+    [[ -n ${allowed["$from -> $to"]:-} || -n ${allowed["$path -> $to"]:-} ||
+        -n ${allowed["$from -> $header"]:-} || -n ${allowed["$path -> $header"]:-} ]] && continue
+    echo "$file:$number: includes \"$header\": $from -> $to is not an allowed edge ($edges_file)"
+    failures=$((failures + 1))
+done < <(grep -rn --include='*.h' --include='*.cpp' -E '^[[:space:]]*#[[:space:]]*include' src | sort)
+
+if ((failures > 0)); then
+    echo "$failures include(s) against the layers" >&2
+    exit 1
+fi
+echo "includes follow the layers"
