@@ -3,14 +3,10 @@
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
-#include "core/EconomyManager.h"
 #include "engine/FileStorage.h"
 #include "engine/GameObject.h"
 #include "engine/SeededRandom.h"
 #include "engine/Services.h"
-#include "generators/GeneratorsManager.h"
-#include "generators/PlayerManager.h"
-#include "generators/UpgradesManager.h"
 
 #include <ctime>
 #include <iostream>
@@ -68,8 +64,7 @@ bool StartSession(GameSession& session) {
 
 AutoPlayer& AttachAutoPlayer(GameSession& session, std::ostream* log) {
     auto& autoPlayer = session.world().CreateGameObject("AutoPlayer").AddComponent<AutoPlayer>();
-    autoPlayer.Init(session.Manager<EconomyManager>(), session.Manager<PlayerManager>(),
-                    session.Manager<GeneratorsManager>(), session.Manager<UpgradesManager>(), log);
+    autoPlayer.Init(session.Managers(), session.HasInterface(), log);
     return autoPlayer;
 }
 
