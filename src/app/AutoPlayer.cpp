@@ -372,7 +372,11 @@ void AutoPlayer::PlaceHeroes() {
 std::vector<std::pair<int, int>> AutoPlayer::BestTeam(const HeroTeamData& team) const {
     // The placing of the roster that gives the highest team level, as a player who knows their
     // heroes would arrange them: each hero in a place of a type it takes, at most one hero a place,
-    // an empty place counting ten. Small enough to try every set of places hero by hero.
+    // an empty place counting as the team manager counts it. Small enough to try every set of
+    // places hero by hero. A hero adds its level less an empty place's to the team level.
+    const auto gain = [this](const HeroData& hero) {
+        return _heroes->Level(hero.ID) - HeroTeamManager::EmptyPositionLevel;
+    };
     std::vector<const HeroData*> roster;
     for (const HeroData& hero : _heroes->GetHeroesData()) {
         if (hero.Unlocked) {
@@ -390,9 +394,8 @@ std::vector<std::pair<int, int>> AutoPlayer::BestTeam(const HeroTeamData& team) 
             int value = best[static_cast<std::size_t>(i + 1)][static_cast<std::size_t>(mask)];
             for (int place = 0; place < places; ++place) {
                 if ((mask & (1 << place)) == 0 && _teams->CanAssignHeroToPosition(hero.ID, 0, place)) {
-                    value = std::max(value, hero.CurrentLevel - 10 +
-                                                best[static_cast<std::size_t>(i + 1)]
-                                                    [static_cast<std::size_t>(mask | (1 << place))]);
+                    value = std::max(value, gain(hero) + best[static_cast<std::size_t>(i + 1)]
+                                                             [static_cast<std::size_t>(mask | (1 << place))]);
                 }
             }
             best[static_cast<std::size_t>(i)][static_cast<std::size_t>(mask)] = value;
@@ -408,8 +411,7 @@ std::vector<std::pair<int, int>> AutoPlayer::BestTeam(const HeroTeamData& team) 
         }
         for (int place = 0; place < places; ++place) {
             if ((mask & (1 << place)) == 0 && _teams->CanAssignHeroToPosition(hero.ID, 0, place) &&
-                hero.CurrentLevel - 10 + best[i + 1][static_cast<std::size_t>(mask | (1 << place))] ==
-                    target) {
+                gain(hero) + best[i + 1][static_cast<std::size_t>(mask | (1 << place))] == target) {
                 plan.emplace_back(hero.ID, place);
                 mask |= 1 << place;
                 break;
