@@ -26,6 +26,7 @@ while IFS= read -r line; do
     done
 done <"$edges_file"
 
+declare -A used=()
 failures=0
 while IFS=: read -r file number text; do
     [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]] || continue
@@ -38,11 +39,25 @@ while IFS=: read -r file number text; do
     folder_of "$header"
     to=$folder
     [[ $from == "$to" ]] && continue
-    [[ -n ${allowed["$from -> $to"]:-} || -n ${allowed["$path -> $to"]:-} ||
-        -n ${allowed["$from -> $header"]:-} || -n ${allowed["$path -> $header"]:-} ]] && continue
+    edge=
+    for candidate in "$path -> $header" "$path -> $to" "$from -> $header" "$from -> $to"; do
+        if [[ -n ${allowed["$candidate"]:-} ]]; then
+            edge=$candidate
+            break
+        fi
+    done
+    if [[ -n $edge ]]; then
+        used["$edge"]=1
+        continue
+    fi
     echo "$file:$number: includes \"$header\": $from -> $to is not an allowed edge ($edges_file)"
     failures=$((failures + 1))
 done < <(grep -rn --include='*.h' --include='*.cpp' -E '^[[:space:]]*#[[:space:]]*include' src | sort)
+
+# An edge nothing uses any more can go: said, not failed, so a removal elsewhere breaks nothing.
+for edge in "${!allowed[@]}"; do
+    [[ -n ${used["$edge"]:-} ]] || echo "note: $edge is allowed but no include uses it any more"
+done | sort >&2
 
 if ((failures > 0)); then
     echo "$failures include(s) against the layers" >&2

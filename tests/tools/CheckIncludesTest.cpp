@@ -84,4 +84,17 @@ TEST(CheckIncludesTest, AnAllowedExceptionPasses) {
     EXPECT_EQ(CheckIncludes(checkout.Path(), output), 0) << output;
 }
 
+TEST(CheckIncludesTest, AnEdgeNoIncludeUsesIsNotedNotFailed) {
+    TempFolder checkout;
+    CopyCheckout(checkout.Path());
+    std::ofstream(checkout / "tools/include-layers.txt", std::ios::app)
+        << "core/EconomyManager.cpp -> heroes\n";
+    std::string output;
+    EXPECT_EQ(CheckIncludes(checkout.Path(), output), 0) << output;
+    EXPECT_NE(
+        output.find("note: core/EconomyManager.cpp -> heroes is allowed but no include uses it any more"),
+        std::string::npos)
+        << output;
+}
+
 } // namespace
