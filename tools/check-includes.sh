@@ -54,8 +54,10 @@ while IFS=: read -r file number text; do
     failures=$((failures + 1))
 done < <(grep -rn --include='*.h' --include='*.cpp' -E '^[[:space:]]*#[[:space:]]*include' src | sort)
 
-# An edge nothing uses any more can go: said, not failed, so a removal elsewhere breaks nothing.
+# An exception (an edge naming a file) that nothing uses any more can go: said, not failed, so a
+# move elsewhere breaks nothing. The edges down the layers stay, used or not.
 for edge in "${!allowed[@]}"; do
+    [[ $edge == *.h* || $edge == *.cpp* ]] || continue
     [[ -n ${used["$edge"]:-} ]] || echo "note: $edge is allowed but no include uses it any more"
 done | sort >&2
 
