@@ -504,6 +504,54 @@ TEST_F(TownTest, TheRatePreviewIsTheChangeThePlayerWillSee) {
     }
 }
 
+TEST_F(TownTest, BuildingAndTierPreviewsPromiseTheRateTheStepBringsAndSayHowLongItTakes) {
+    BuildTown(30, 1);
+    Manager<EconomyManager>().AddResource(Gold, 1e30);
+    // No income from the others while the rates are read.
+    for (GeneratorData& record : Data().GeneratorsData) {
+        record.Active = record.ID == TeaStall || record.ID == 2;
+    }
+    struct Case {
+        const char* Step;
+        int Id;
+        int Tier;
+        const char* Caption;
+        const char* Duration;
+    };
+    for (const Case& test : {Case{"construction", TeaStall, 0, "BUILD", "Builds in "},
+                             Case{"second tier", TeaStall, 1, "UPGRADE", "Takes "},
+                             Case{"fourth tier", 2, 3, "UPGRADE", "Takes "}}) {
+        SCOPED_TRACE(test.Step);
+        GeneratorData& record = Record(test.Id);
+        record.CurrentTier = test.Tier;
+        record.CurrentLevel = 0;
+        while (!record.CanBeUpgraded()) {
+            record.CurrentLevel += 1;
+        }
+        Refresh();
+        ASSERT_TRUE(Input::TapSceneObject(world(), "Building " + std::to_string(test.Id)));
+        ASSERT_TRUE(Shown("UpgradeGeneratorButton"));
+        EXPECT_EQ(Text("UpgradeGeneratorButtonLabel"), test.Caption);
+        const float duration = Manager<GeneratorsManager>().GetUpgradeTimeLeft(test.Id);
+        EXPECT_EQ(Text("UpgradeDuration"), test.Duration + TextFormatter::ToTime(duration, false));
+        const std::string before = Text("EarningsRate");
+        const std::string preview = Text("EarningsRateIncrease");
+        ASSERT_TRUE(Input::PressButton(world(), "UpgradeGeneratorButton"));
+        record.CurrentUpgradeTicks = record.UpgradeTickRequired() - 1;
+        RunFrames(8, 0.25f);
+        ASSERT_FALSE(record.BeingUpgraded);
+        ASSERT_TRUE(Input::TapSceneObject(world(), "Building " + std::to_string(test.Id)));
+        const std::string after = Text("EarningsRate");
+        const auto number = [](const std::string& text) {
+            return std::stod(text.substr(text.find('$') + 1));
+        };
+        EXPECT_NEAR(number(after) - number(before), std::stod(preview.substr(2)), 1e-9)
+            << before << " " << preview << " -> " << after;
+        EXPECT_GT(number(after), number(before));
+        ASSERT_TRUE(Input::PressButton(world(), "GeneratorPanelClose"));
+    }
+}
+
 TEST_F(TownTest, UpgradeRowsKeepEveryTextInItsOwnBoxAndSayWhatOpensNext) {
     ASSERT_TRUE(Input::PressButton(world(), "UpgradesButton"));
     Refresh();
