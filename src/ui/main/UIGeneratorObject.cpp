@@ -41,7 +41,8 @@ constexpr float MarkerBounce = 0.015f;
 // An empty plot is flat: its marker floats just above the ground instead of on a roof.
 constexpr float EmptyPlotRoof = 0.17f;
 constexpr float OverlayGap = 0.006f;
-constexpr float ScaffoldingClearTop = TownLayout::BuildingHeight * 48.0f / 256.0f;
+// A building's strip of screen ends where the ground line of the row behind runs.
+constexpr float StripTop = TownLayout::RowSpacing * TownLayout::Tilt;
 constexpr float TimeLeftFont = 40.0f;
 constexpr float FloatingTextFont = 44.0f;
 // Where the floating texts start, just over the ground line.
@@ -175,20 +176,29 @@ float UIGeneratorObject::RoofHeight() const {
     if (_dataReference->CurrentTier == 0 && !upgradingShown) {
         return EmptyPlotRoof;
     }
+    // The top of what is drawn of the model (or, with none, of the scaffolding): a small picture
+    // leaves the top of its rect clear, and a marker up there would stand on the plot behind.
     const float base = ScenePosition(gameObject()).Y;
-    if (const std::optional<SceneBox> model = DrawnBounds(*ModelsParentObject)) {
-        return model->Top - base;
+    for (const GameObject* drawn : {ModelsParentObject, UpgradeAnimation}) {
+        std::optional<float> roof;
+        for (const SceneSprite* sprite : DrawnSprites(*drawn)) {
+            if (!sprite->Flat) {
+                const float top = ScenePosition(sprite->gameObject()).Y + OpaqueHeight(*sprite) - base;
+                roof = std::max(roof.value_or(top), top);
+            }
+        }
+        if (roof) {
+            return *roof;
+        }
     }
-    // The scaffolding's poles end well under the top of its picture.
-    const std::optional<SceneBox> scaffolding = DrawnBounds(*UpgradeAnimation);
-    return (scaffolding ? scaffolding->Top - base : Sink + TownLayout::BuildingHeight) - ScaffoldingClearTop;
+    return Sink + TownLayout::BuildingHeight;
 }
 
 void UIGeneratorObject::PlaceOverlays() {
-    // A building owns the strip of screen from its roof down to its ground line, where the roof
-    // of the building in front ends. The marker and the bubble sit on the roof, the timer under
-    // them and the floating texts rise from the ground line to just under the lowest of these,
-    // so nothing lands on a neighbour or covers another.
+    // A building owns the strip of screen from its ground line up to that of the row behind, which
+    // the tallest roofs reach. The marker and the bubble sit on the drawn roof, the timer under
+    // them and the floating texts rise where the rest of the strip leaves room, so nothing lands
+    // on a neighbour or covers another.
     const float roof = RoofHeight();
     _markerRest = roof - MarkerSize - MarkerBounce;
     ActionReadyIndicator->transform().Position =
@@ -210,9 +220,14 @@ void UIGeneratorObject::PlaceOverlays() {
         }
     }
     if (TextSpawner != nullptr) {
-        TextSpawner->SetOrigin(Vector3{0.0f, FloatingTextRest, 0.0f});
-        TextSpawner->RiseHeight =
-            std::max(0.0f, ceiling - OverlayGap - TextHeight(FloatingTextFont) - FloatingTextRest);
+        // The texts rise through the larger free stretch of the strip: under the lowest of these,
+        // or over the roof of a small building, short of the plot behind (its picture reaches
+        // below its ground line).
+        const float under = ceiling - OverlayGap - FloatingTextRest;
+        const float over = StripTop + Sink - roof - 2.0f * OverlayGap;
+        const bool aboveRoof = over > under;
+        TextSpawner->SetOrigin(Vector3{0.0f, aboveRoof ? roof + OverlayGap : FloatingTextRest, 0.0f});
+        TextSpawner->RiseHeight = std::max(0.0f, (aboveRoof ? over : under) - TextHeight(FloatingTextFont));
     }
 }
 

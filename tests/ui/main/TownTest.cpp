@@ -246,6 +246,18 @@ TEST_F(TownTest, TheMarkerStandsOnItsOwnRoof) {
     EXPECT_LE(drawn.Bottom(), model.Y + 0.35f * model.Height);
     EXPECT_GT(drawn.CenterX(), model.X);
     EXPECT_LT(drawn.CenterX(), model.Right());
+
+    // A small picture leaves the top of its rect clear: the marker comes down onto what is drawn.
+    PictureShapes::Mask lowerHalf;
+    lowerHalf.Width = 2;
+    lowerHalf.Height = 2;
+    lowerHalf.Opaque = {false, false, true, true};
+    PictureShapes::Record(DrawnSprites(*Building(TeaStall).FindChild("Models")).front()->Sprite, lowerHalf);
+    Refresh();
+    const Rect lowered = TheCamera().SpriteRect(*marker.GetComponent<SceneSprite>());
+    PictureShapes::Clear();
+    EXPECT_GE(lowered.Y, model.Y + 0.5f * model.Height) << "on the drawn roof, not over the plot behind";
+    EXPECT_LE(lowered.Bottom(), model.Y + 0.8f * model.Height);
 }
 
 TEST_F(TownTest, EveryMarkerStandsOnItsOwnBuildingAndTappingItOrThePlotOpensThatBuilding) {
@@ -315,6 +327,14 @@ TEST_F(TownTest, FloatingEarningsNeverCoverATimerABubbleOrAMarkerAndStayOnTheirB
         Record(id).CurrentUpgradeTicks = 0;
     }
     Record(Workshop).StoredResources[Bolt] = 5.0;
+    // Some pictures small, their top half clear, as the drawing backend finds them.
+    PictureShapes::Mask lowerHalf;
+    lowerHalf.Width = 2;
+    lowerHalf.Height = 2;
+    lowerHalf.Opaque = {false, false, true, true};
+    for (int id : {1, 4, 5, 8}) {
+        PictureShapes::Record(DrawnSprites(*Building(id).FindChild("Models")).front()->Sprite, lowerHalf);
+    }
     Refresh();
     ASSERT_TRUE(Building(Workshop).FindChild("Stored Bubble")->ActiveInHierarchy());
     int texts = 0;
@@ -340,6 +360,7 @@ TEST_F(TownTest, FloatingEarningsNeverCoverATimerABubbleOrAMarkerAndStayOnTheirB
             }
         }
     }
+    PictureShapes::Clear();
     EXPECT_GT(texts, 100) << "the town earned while it was watched";
 }
 
