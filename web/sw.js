@@ -10,11 +10,11 @@ self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
 });
 
+// The pages already open keep the files they started with; the next visit gets these.
 self.addEventListener('activate', (event) => {
   event.waitUntil(caches.keys()
     .then((keys) => Promise.all(keys.filter((key) => key.startsWith('quillbrook-') && key !== CACHE)
-      .map((key) => caches.delete(key))))
-    .then(() => self.clients.claim()));
+      .map((key) => caches.delete(key)))));
 });
 
 self.addEventListener('fetch', (event) => {

@@ -8,9 +8,9 @@ question with its close button, tap the first building's plot and its build butt
 from the game's own layout through the page's `quillbrook.where`), check the screenshot shows
 the building going up and the sound started, wait until the game's own save is in the browser's
 storage, hide the page (it saves at once) and show it again, reload, check that the building is
-still there, and swipe the camera. Then the network is cut (the server stopped): the page kept
-by its service worker starts again, keeps its save and takes taps. Last, a new build is served:
-the next visit installs it in place of the old one, and the visit after that runs it. The first
+still there, and swipe the camera. Then a new build is served: the next visit installs it in
+place of the old one, and the visit after that runs it. Last, the network is cut (the server
+stopped): the page kept by its service worker starts again, keeps its save and takes taps. The first
 visit's download (compressed) is measured against its budget. Every tap must land: a dropped
 tap fails the test. Standard library only; every wait is bounded.
 
@@ -45,7 +45,7 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 VIEWPORT = (390, 844)
 PIXEL_RATIO = 2
 # The whole test stays well inside this, however the browser behaves.
-OVERALL_SECONDS = 160
+OVERALL_SECONDS = 240
 # What a first visit may download, the offline copy included (bytes over the wire).
 FIRST_VISIT_BUDGET = 4 * 1024 * 1024
 # The first building of a new game, the button that builds it, and the consent question's close.
@@ -419,8 +419,8 @@ class Test:
         self.drag((VIEWPORT[0] / 2, VIEWPORT[1] * 0.45), (VIEWPORT[0] / 2, VIEWPORT[1] * 0.7))
         self.wait_for("the camera to follow the swipe", lambda: self.moved(start), 5)
         self.step("a swipe moved the camera")
-        self.play_offline()
         self.pick_up_new_build(url)
+        self.play_offline()
         return first
 
     def past_start_questions(self, what):
@@ -437,7 +437,7 @@ class Test:
     def play_offline(self):
         """With the network cut, the kept page starts, finds its save and takes taps."""
         self.site.stop()
-        self.driver.reload()
+        self.revisit(self.site.url)
         self.past_start_questions("offline")
         if not self.building_there():
             raise Failure("offline the building is gone: the page did not find its save")
@@ -445,19 +445,30 @@ class Test:
         self.tap(close)
         self.step("offline the kept page started, kept its save and took taps")
 
+    def revisit(self, url):
+        """The player closes the page and opens it again later."""
+        self.driver.open("about:blank")
+        time.sleep(1)
+        self.driver.open(url)
+
     def pick_up_new_build(self, url):
         """A new build on the server: the next visit installs it, the one after runs it."""
         old = self.driver.script("return quillbrook.build;")
         new = self.site.publish_new_build()
-        self.site.start()
-        self.driver.open(url)
+        self.revisit(url)
         self.first_frame("the visit after a new build")
-        self.wait_for("the new build to replace the kept one",
-                      lambda: self.driver.script_async(
-                          "var done = arguments[arguments.length - 1];"
-                          "caches.keys().then(function (k) { done(k.join(',')); });") == f"quillbrook-{new}",
-                      30)
-        self.driver.reload()
+        kept = lambda: self.driver.script_async("var done = arguments[arguments.length - 1];"
+                                                "caches.keys().then(function (k) { done(k.join(',')); });")
+        try:
+            # The browser asks for a new service worker when it sees fit, within a minute or so.
+            self.wait_for("the new build to replace the kept one", lambda: kept() == f"quillbrook-{new}", 90)
+        except Failure:
+            k = kept()
+            self.driver.open("chrome://serviceworker-internals/")
+            time.sleep(2)
+            print(self.driver.script("return document.body.innerText;")[:3000])
+            raise Failure(f"the new build {new} was not installed: the browser keeps {k}") from None
+        self.revisit(url)
         self.first_frame("the visit after that")
         running = self.driver.script("return quillbrook.build;")
         if running != new:
@@ -493,7 +504,7 @@ def main():
                   file=sys.stderr)
             return 1
 
-    os.environ["QB_SERVE_QUIET"] = "1"
+    os.environ["QB_SERVE_QUIET"] = os.environ.get("QB_SERVE_QUIET", "1")
     site = Site(options.folder)
     site.start()
     url = site.url
