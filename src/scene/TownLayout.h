@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Picture.h"
-#include "ui/main/TownScale.h"
+#include "ui/framework/TownScale.h"
 
 #include <vector>
 
@@ -29,14 +29,16 @@ public:
         float Lift = 0.0f;
     };
 
-    // The scale the building views share (ui/main/TownScale.h).
+    // The measures the views drawn in the town share (ui/framework/TownScale.h says what each is).
     static constexpr float UnitSize = TownScale::UnitSize;
+    static constexpr float Tilt = TownScale::Tilt;
     static constexpr float BuildingWidth = TownScale::BuildingWidth;
     static constexpr float BuildingHeight = TownScale::BuildingHeight;
     static constexpr float BuildingAnchor = TownScale::BuildingAnchor;
-    static constexpr float RowSpacing = 0.4f;
-    static constexpr float BankOffset = 0.34f;
+    static constexpr float RowSpacing = TownScale::RowSpacing;
+    static constexpr float BankOffset = TownScale::BankOffset;
     static constexpr int Rows = 8;
+    static constexpr float PlotsInnerEdge = TownScale::PlotsInnerEdge;
 
     // Camera bounds and the first view, over the first row of plots.
     static constexpr float MinX = -0.25f;
