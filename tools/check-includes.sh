@@ -27,9 +27,11 @@ while IFS= read -r line; do
 done <"$edges_file"
 
 declare -A used=()
+# Quotes or angle brackets: a header of src/ is layered however it is written.
+include_pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^>"]+)[>"]'
 failures=0
 while IFS=: read -r file number text; do
-    [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]] || continue
+    [[ $text =~ $include_pattern ]] || continue
     header=${BASH_REMATCH[1]}
     # Only headers of src/ itself; the libraries' own are not layered here.
     [[ -f src/$header ]] || continue

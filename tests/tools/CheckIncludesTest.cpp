@@ -26,7 +26,8 @@ void CopyCheckout(const fs::path& to) {
     fs::copy_file(source / "tools/include-layers.txt", to / "tools/include-layers.txt");
 }
 
-// Appends an include to a file and returns the line it is on.
+// Appends an include of `header` (written in quotes, or as given when in angle brackets) to a
+// file and returns the line it is on.
 int Plant(const fs::path& file, const std::string& header) {
     int lines = 0;
     {
@@ -35,7 +36,8 @@ int Plant(const fs::path& file, const std::string& header) {
             ++lines;
         }
     }
-    std::ofstream(file, std::ios::app) << "#include \"" << header << "\"\n";
+    std::ofstream(file, std::ios::app)
+        << "#include " << (header[0] == '<' ? header : '"' + header + '"') << "\n";
     return lines + 1;
 }
 
@@ -59,8 +61,8 @@ TEST(CheckIncludesTest, AnIncludeAgainstTheLayersFailsNamingTheFileTheLineAndThe
         {"core/EconomyManager.cpp", "heroes/QuestsManager.h", "core -> heroes"},
         // An exception for one header does not open its folder.
         {"rewards/IAPStore.cpp", "persistence/SaveJson.h", "rewards -> persistence"},
-        // The game never reaches the SDL backend.
-        {"generators/Generator.cpp", "engine/sdl/GameWindow.h", "generators -> engine/sdl"},
+        // The game never reaches the SDL backend, however the include is written.
+        {"generators/Generator.cpp", "<engine/sdl/GameWindow.h>", "generators -> engine/sdl"},
     };
     for (const Case& planted : cases) {
         TempFolder checkout;
@@ -68,8 +70,12 @@ TEST(CheckIncludesTest, AnIncludeAgainstTheLayersFailsNamingTheFileTheLineAndThe
         const int line = Plant(checkout / ("src/" + std::string(planted.File)), planted.Header);
         std::string output;
         EXPECT_EQ(CheckIncludes(checkout.Path(), output), 1) << planted.File << "\n" << output;
+        std::string header = planted.Header;
+        if (header[0] == '<') {
+            header = header.substr(1, header.size() - 2);
+        }
         const std::string expected = "src/" + std::string(planted.File) + ":" + std::to_string(line) +
-                                     ": includes \"" + planted.Header + "\": " + planted.Edge +
+                                     ": includes \"" + header + "\": " + planted.Edge +
                                      " is not an allowed edge";
         EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
     }
