@@ -246,7 +246,8 @@ int RunProfile(const CommandLineOptions& options) {
 
 bool ParseMinutes(const std::string& value, std::optional<double>& target, bool allowZero) {
     double minutes = 0.0;
-    if (!ParseNumber(value, minutes) || minutes < 0.0 || (!allowZero && minutes == 0.0)) {
+    if (!ParseNumber(value, minutes) || minutes < 0.0 || (!allowZero && minutes == 0.0) ||
+        minutes * 60.0 > CommandLineOptions::MaxSeconds) {
         return false;
     }
     target = minutes;
@@ -361,7 +362,7 @@ std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string
             }
             if (!ParseMinutes(value, session ? options.SessionMinutes : options.GapMinutes, !session)) {
                 error = argument + " takes a number of minutes" + (session ? " above 0" : " of 0 or more") +
-                        ", not \"" + value + "\"";
+                        " (at most ten years)" + ", not \"" + value + "\"";
                 return std::nullopt;
             }
         } else if (argument == "--days") {

@@ -89,6 +89,8 @@ TEST(CommandLine, RefusesBadArgumentsWithAReason) {
         {"--seconds", "1e300"},
         {"--seconds", "1e19"},
         {"--seconds", "315360001"},
+        {"--session-minutes", "1e300", "--gap-minutes", "5"},
+        {"--gap-minutes", "1e300", "--session-minutes", "5"},
         {"--profile", "engaged", "--start", "2026-02-29T09:00"},
         {"--profile", "engaged", "--start", "2026-3-2T9:00"},
         {"--profile", "engaged", "--start", "2026-03-02 09:00"},
