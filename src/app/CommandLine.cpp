@@ -362,7 +362,7 @@ std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string
             }
             if (!ParseMinutes(value, session ? options.SessionMinutes : options.GapMinutes, !session)) {
                 error = argument + " takes a number of minutes" + (session ? " above 0" : " of 0 or more") +
-                        " (at most ten years)" + ", not \"" + value + "\"";
+                        " (at most ten years), not \"" + value + "\"";
                 return std::nullopt;
             }
         } else if (argument == "--days") {
@@ -410,7 +410,7 @@ void PrintUsage(std::ostream& out) {
            "  --headless         run the game loop without a window on a simulated clock, ending at the\n"
            "                     real now (or starting at the date of the save it continues, if later)\n"
            "  --screenshot FILE  draw the game into a PNG after --seconds (default 8), needs no display\n"
-           "  --seconds N        game time to run headless, in seconds (default 60)\n"
+           "  --seconds N        game time to run headless, in seconds (default 60, at most ten years)\n"
            "  --size WxH         window or screenshot size in pixels (default 540x960)\n"
            "  --save-dir DIR     folder of the save file (default ~/.local/share/quillbrook)\n"
            "  --data DIR         read the catalogue, pictures and sounds from DIR, not the built-in ones\n"
