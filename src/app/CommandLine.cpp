@@ -77,8 +77,9 @@ int CheckContent(const CommandLineOptions& options) {
     HeroesDataProvider heroes;
     const CatalogueLoadResult result =
         options.CheckFolder.empty()
-            ? CatalogueLoader::LoadEmbedded(data, stories, heroes)
-            : CatalogueLoader::LoadFromFolder(options.CheckFolder, data, stories, heroes);
+            ? CatalogueLoader::LoadEmbedded(data, stories, heroes, CatalogueLoader::Checks::LoadAndContent)
+            : CatalogueLoader::LoadFromFolder(options.CheckFolder, data, stories, heroes,
+                                              CatalogueLoader::Checks::LoadAndContent);
     for (const auto& error : result.Errors) {
         std::cerr << error << "\n";
     }

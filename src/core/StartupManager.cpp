@@ -27,6 +27,7 @@
 #include "meta/PremiumCurrencyManager.h"
 #include "meta/StoryManager.h"
 #include "meta/TimeSkipManager.h"
+#include "persistence/PersistenceCatalogue.h"
 #include "persistence/PersistencyManager.h"
 #include "rewards/AnalyticsManager.h"
 #include "rewards/ChestsManager.h"
@@ -45,8 +46,8 @@ template <class T, class... Args> void StartupManager::Initialise(T& manager, Ar
 }
 
 std::vector<const CatalogueTable*> StartupManager::CatalogueTables() {
-    return {&CoreCatalogue(), &GeneratorsCatalogue(), &HeroesCatalogue(), &MetaCatalogue(),
-            &RewardsCatalogue()};
+    return {&CoreCatalogue(), &GeneratorsCatalogue(), &HeroesCatalogue(),
+            &MetaCatalogue(), &RewardsCatalogue(),    &PersistenceCatalogue()};
 }
 
 void StartupManager::Awake() {

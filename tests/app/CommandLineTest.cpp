@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "support/CatalogueFolder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,16 @@ TEST(GameExecutable, BadArgumentsExitWithTwo) {
     TempFolder folder;
     folder.Write("not-a-folder", "text");
     EXPECT_EQ(RunGame("--headless --seconds 1 --save-dir " + (folder / "not-a-folder").string(), output), 2);
+}
+
+// The game still runs on a reordered catalogue; the content check is what stops it shipping.
+TEST(GameExecutable, CheckContentRefusesACatalogueThatMovesSavedProgress) {
+    CatalogueFolder folder;
+    std::string output;
+    EXPECT_EQ(RunGame("--check-content " + folder.DataFolder(), output), 0) << output;
+    folder.Edit("heroes.json",
+                [](nlohmann::ordered_json& j) { std::swap(j["HeroesData"][0], j["HeroesData"][1]); });
+    EXPECT_EQ(RunGame("--check-content " + folder.DataFolder(), output), 1) << output;
 }
 
 TEST(GameExecutable, AHeadlessRunWhoseFinalSaveFailedExitsWithOne) {
