@@ -3,7 +3,7 @@
 // Only catalogue readers include this header (the loader and each subsystem's ...Catalogue.cpp):
 // it brings in the JSON library.
 
-// The one shared value type every subsystem's records use alike.
+// The dates of records (GameData, VideoData, IAPStoreData) are this value type of the save file.
 #include "persistence/JsonDateTime.h"
 
 #include <nlohmann/json.hpp>
