@@ -3,6 +3,7 @@
 #include "core/CatalogueBuild.h"
 #include "core/DataProvider.h"
 #include "core/Resources.h"
+#include "core/UnlockTextsCheck.h"
 
 namespace {
 
@@ -36,12 +37,19 @@ void CheckEconomy(CatalogueBuild& build) {
                    static_cast<std::size_t>(ResourceKindCount));
 }
 
+void CheckUnlockTexts(CatalogueBuild& build) {
+    for (std::string& error : CheckTextsFollowUnlocks(build.Data(), build.Stories())) {
+        build.AddError(std::move(error));
+    }
+}
+
 } // namespace
 
 const CatalogueTable& CoreCatalogue() {
     static const CatalogueTable table{
         .Sections = {SingleSection("GameData", &DataProvider::GameData, ReadFields, CheckGameData),
                      SingleSection("EconomyData", &DataProvider::EconomyData, ReadFields, CheckEconomy)},
+        .ContentChecks = {CheckUnlockTexts},
     };
     return table;
 }

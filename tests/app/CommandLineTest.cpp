@@ -7,8 +7,10 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -97,14 +99,29 @@ TEST(GameExecutable, BadArgumentsExitWithTwo) {
     EXPECT_EQ(RunGame("--headless --seconds 1 --save-dir " + (folder / "not-a-folder").string(), output), 2);
 }
 
-// The game still runs on a reordered catalogue; the content check is what stops it shipping.
-TEST(GameExecutable, CheckContentRefusesACatalogueThatMovesSavedProgress) {
-    CatalogueFolder folder;
+// The content checks beyond loading run through the real command line: a catalogue that moves
+// saved progress, or a text naming a building before it opens, is refused though the game would run.
+TEST(GameExecutable, CheckContentRunsTheContentChecks) {
+    using Json = nlohmann::ordered_json;
+    struct Case {
+        const char* What;
+        const char* File;
+        std::function<void(Json&)> Change;
+    };
+    const std::vector<Case> cases = {
+        {"a reordered saved array", "heroes.json",
+         [](Json& j) { std::swap(j["HeroesData"][0], j["HeroesData"][1]); }},
+        {"a level-up text naming a later building", "game.json",
+         [](Json& j) { j["PlayerData"]["LevelUpTexts"][1] = "Level 2! The Bellflower Theatre waits."; }},
+    };
     std::string output;
-    EXPECT_EQ(RunGame("--check-content " + folder.DataFolder(), output), 0) << output;
-    folder.Edit("heroes.json",
-                [](nlohmann::ordered_json& j) { std::swap(j["HeroesData"][0], j["HeroesData"][1]); });
-    EXPECT_EQ(RunGame("--check-content " + folder.DataFolder(), output), 1) << output;
+    CatalogueFolder shipped;
+    EXPECT_EQ(RunGame("--check-content " + shipped.DataFolder(), output), 0) << output;
+    for (const Case& test : cases) {
+        CatalogueFolder folder;
+        folder.Edit(test.File, test.Change);
+        EXPECT_EQ(RunGame("--check-content " + folder.DataFolder(), output), 1) << test.What;
+    }
 }
 
 TEST(GameExecutable, AHeadlessRunWhoseFinalSaveFailedExitsWithOne) {
