@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "support/CatalogueFolder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -130,6 +133,31 @@ TEST(GameExecutable, BadArgumentsExitWithTwo) {
     TempFolder folder;
     folder.Write("not-a-folder", "text");
     EXPECT_EQ(RunGame("--headless --seconds 1 --save-dir " + (folder / "not-a-folder").string(), output), 2);
+}
+
+// The content checks beyond loading run through the real command line: a catalogue that moves
+// saved progress, or a text naming a building before it opens, is refused though the game would run.
+TEST(GameExecutable, CheckContentRunsTheContentChecks) {
+    using Json = nlohmann::ordered_json;
+    struct Case {
+        const char* What;
+        const char* File;
+        std::function<void(Json&)> Change;
+    };
+    const std::vector<Case> cases = {
+        {"a reordered saved array", "heroes.json",
+         [](Json& j) { std::swap(j["HeroesData"][0], j["HeroesData"][1]); }},
+        {"a level-up text naming a later building", "game.json",
+         [](Json& j) { j["PlayerData"]["LevelUpTexts"][1] = "Level 2! The Bellflower Theatre waits."; }},
+    };
+    std::string output;
+    CatalogueFolder shipped;
+    EXPECT_EQ(RunGame("--check-content " + shipped.DataFolder(), output), 0) << output;
+    for (const Case& test : cases) {
+        CatalogueFolder folder;
+        folder.Edit(test.File, test.Change);
+        EXPECT_EQ(RunGame("--check-content " + folder.DataFolder(), output), 1) << test.What;
+    }
 }
 
 TEST(GameExecutable, AHeadlessRunWhoseFinalSaveFailedExitsWithOne) {
