@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+struct CatalogueTable;
 class DataProvider;
 class HeroesDataProvider;
 class StoriesDataProvider;
@@ -23,6 +24,9 @@ public:
     std::string UIScene = "Interface";
 
     void Awake() override;
+
+    // Every subsystem's part of the catalogue: the sections the loader reads and their rules.
+    static std::vector<const CatalogueTable*> CatalogueTables();
 
     // The ticks away handed to the managers at start-up (0 for a new game).
     int TicksAway() const { return _ticksAway; }
