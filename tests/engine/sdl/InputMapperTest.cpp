@@ -41,7 +41,7 @@ TEST(InputMapper, TheMouseIsAFingerOnTheLetterboxedCanvas) {
     input.OnSwipe.Subscribe([&](const Swipe& swipe) { swipes.push_back(swipe); });
     world.Step(0.0f);
 
-    const CanvasView view = CanvasView::Fit(640, 960);
+    const CanvasView view = CanvasView::Fit(640, 960, Canvas::HeightToFill(640, 960));
     InputMapper mapper;
     const auto feed = [&](const SDL_Event& event) { return mapper.Handle(event, nullptr, view, &input); };
     // The button's centre, canvas (750, 1375), is pixel (425, 687).
