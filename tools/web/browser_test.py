@@ -10,7 +10,7 @@ the building going up and the sound started, wait until the game's own save is i
 storage, hide the page (it saves at once) and show it again, reload, check that the building is
 still there, and swipe the camera. Standard library only; every wait is bounded.
 
-Usage: python3 tools/web/browser_test.py [BUILD_FOLDER] [--shots FOLDER]
+Usage: python3 tools/web/browser_test.py [BUILD_FOLDER] [--shots FOLDER] [--viewport WxH]
 Exit codes: 0 passed, 1 failed.
 """
 
@@ -372,7 +372,12 @@ def main():
     parser = argparse.ArgumentParser(description="Plays the web build in a phone-sized Chromium.")
     parser.add_argument("folder", nargs="?", default=os.path.join(ROOT, "build", "web"))
     parser.add_argument("--shots", help="folder for the screenshots")
+    parser.add_argument("--viewport", help="the phone's page size in points (default 390x844)")
     options = parser.parse_args()
+    if options.viewport:
+        global VIEWPORT
+        width, height = options.viewport.lower().split("x")
+        VIEWPORT = (int(width), int(height))
     if options.shots:
         os.makedirs(options.shots, exist_ok=True)
     for program in ("chromium", "chromedriver"):

@@ -4,6 +4,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
 #include "generators/GeneratorsManager.h"
+#include "scene/TownLayout.h"
 #include "ui/InterfaceFixture.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIStyle.h"
@@ -19,6 +20,15 @@ namespace {
 
 // The colour of the margins beside a canvas narrower than the output, and of the web page.
 constexpr std::uint32_t PageColour = 0x2B2320;
+constexpr std::uint32_t SkyBottom = 0xE6F7FF;
+
+int Distance(std::uint32_t a, std::uint32_t b) {
+    int sum = 0;
+    for (int shift : {0, 8, 16}) {
+        sum += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+    }
+    return sum;
+}
 
 class ScreenShapeTest : public InterfaceFixture {
 protected:
@@ -30,6 +40,15 @@ protected:
         SkipLoading();
         TakeTodaysGift();
     }
+    // The camera rig where it starts, or as near the viewer as it can go.
+    void RestView() { MoveCamera(restZ); }
+    void NearestView() { MoveCamera(TownLayout::MinZ); }
+    void MoveCamera(float z) {
+        Object("CameraRig").transform().Position.Z = z;
+        Object("CameraDestination").transform().Position.Z = z;
+        RunFrames(2, 0.1f);
+    }
+    float restZ = TownLayout::StartZ;
     Rect Drawn(const std::string& name) { return Widget<RectTransform>(name).CanvasRect(); }
 };
 
@@ -71,6 +90,12 @@ TEST_F(ScreenShapeTest, TallPhonesAreFilledWithoutBarsAndWiderScreensGetMarginsI
         EXPECT_EQ(renderer.PixelAt(middleX, 1) == PageColour, shape.TopMargins) << "top edge";
         EXPECT_EQ(renderer.PixelAt(middleX, shape.Height - 2) == PageColour, shape.TopMargins)
             << "bottom edge";
+        // With the camera as near as it goes, the ground still reaches the bottom edge.
+        NearestView();
+        renderer.Render(world());
+        const std::uint32_t corner = renderer.PixelAt(shape.Width / 8, shape.Height - 3);
+        EXPECT_GT(Distance(corner, SkyBottom), 60) << "the sky shows under the town";
+        RestView();
 
         EXPECT_FLOAT_EQ(Drawn("TopPanel").Y, UIStyle::TopInset) << "the top bar holds to the top";
         EXPECT_NEAR(Drawn("BottomPanel").Bottom(), height - UIStyle::BottomInset, 0.5f)

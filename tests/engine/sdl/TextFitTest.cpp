@@ -260,6 +260,25 @@ const std::vector<View>& Views() {
              t.RunFrames(40, 0.25f);
          },
          "AdventurePanel"},
+        {"AdventureOutcome",
+         [](TextFitTest& t) {
+             UIHeroesController::Instance->GetAdventureData(1)->AdventureDifficulty = 1000;
+             t.Tap("HeroesButton");
+             t.Press("SendTeamButton");
+             UIHeroesController::Instance->CurrentAdventure()->CurrentAdventureTime = 100000;
+             t.Settle();
+         },
+         "ClaimRewardPanel"},
+        {"AdventureRewards",
+         [](TextFitTest& t) {
+             t.Tap("HeroesButton");
+             t.Press("SendTeamButton");
+             UIHeroesController::Instance->CurrentAdventure()->CurrentAdventureTime = 100000;
+             t.Settle();
+             t.Press("ClaimAdventureRewardButton");
+             t.RunFrames(10, 0.2f);
+         },
+         "HeroRewardsPanel"},
         {"HeroRecruit",
          [](TextFitTest& t) {
              t.Tap("HeroesButton");
