@@ -1,9 +1,11 @@
 #include "core/StoriesDataProvider.h"
 #include "core/TextFormatter.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/WorldRenderer.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RectTransform.h"
 #include "generators/GeneratorData.h"
@@ -15,6 +17,7 @@
 #include "ui/framework/UIGeneratorsController.h"
 #include "ui/framework/UIHeroesController.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIStyle.h"
 #include "ui/menus/UIBackKey.h"
 #include "ui/meta/UIExtraCashPanel.h"
 #include "ui/rewards/UIPromoPanel.h"
@@ -384,6 +387,54 @@ TEST_F(TextFitTest, EveryTextStaysInsideItsBoxOnEveryPanelAtBothSizes) {
                     ADD_FAILURE() << size.Width << " x " << size.Height << ": " << misfit;
                 }
             }
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The renderer's own fitting, on single labels: a paragraph shrinks until no word breaks across
+// lines, a line shrinks and then is cut with an ellipsis, and every text stays in its box.
+TEST(TextFitRenderTest, TextsShrinkThenCutAndKeepTheirWordsWhole) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    struct Case {
+        const char* Text;
+        Rect Box;
+        bool Wrap;
+        bool Cut;
+    };
+    const Case cases[] = {
+        // A reward card's hero name on two lines: the long surname must not be broken.
+        {"Tansy Sparkwhistle", Rect{0, 0, 220, 88}, true, false},
+        // A building's large store beside its collect button.
+        {"Stored bolts: 999.9i / 999.9i", Rect{0, 0, 368, 112}, true, false},
+        {"A name far too long for the small pill it is written on", Rect{0, 0, 300, 60}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        World world;
+        GameObject& canvas = world.CreateGameObject(Canvas::ObjectName);
+        canvas.AddComponent<Canvas>();
+        GameObject& object = world.CreateGameObject("Text", &canvas);
+        object.AddComponent<RectTransform>(c.Box);
+        auto& label = object.AddComponent<Label>(c.Text, UIStyle::CaptionSize);
+        label.ShrinkToFit = true;
+        label.Wrap = c.Wrap;
+        world.Step(0.0f);
+        OffscreenRenderer renderer(540, 960);
+        ASSERT_TRUE(renderer.Ok()) << renderer.Error();
+        renderer.Renderer().RecordTexts(true);
+        renderer.Render(world);
+        ASSERT_EQ(renderer.Renderer().DrawnTexts().size(), 1u);
+        const WorldRenderer::DrawnText& drawn = renderer.Renderer().DrawnTexts().front();
+        EXPECT_TRUE(Within(drawn.Letters, drawn.Box))
+            << Describe(drawn.Letters) << " in " << Describe(drawn.Box);
+        EXPECT_TRUE(drawn.WordsWhole);
+        EXPECT_EQ(drawn.Text != c.Text, c.Cut) << drawn.Text;
+        if (c.Cut) {
+            EXPECT_TRUE(drawn.Text.ends_with("\u2026")) << drawn.Text;
         }
     }
 }
