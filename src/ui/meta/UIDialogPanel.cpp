@@ -160,7 +160,7 @@ void UIDialogPanel::CreatePrefab(InterfaceBuild& build) {
     // The speaker stands to the right, their name on a plate at the left.
     panel.CharacterImage =
         &UIPrefabs::Picture(scene, "DialogCharacterImage", Rect{-48, -8, 400, 400}, "", Anchor::BottomRight);
-    Image& nameplate = UIPrefabs::Panel(scene, "DialogSpeakerPlate", Rect{24, -24, 500, 84},
+    Image& nameplate = UIPrefabs::Panel(scene, "DialogSpeakerPlate", Rect{24, -24, 540, 84},
                                         UIStyle::TitleBand, 42.0f, Anchor::BottomLeft);
     nameplate.Outline = Color::Hex(0xFFFFFF);
     nameplate.OutlineWidth = 4.0f;

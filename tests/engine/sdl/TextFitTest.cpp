@@ -404,12 +404,15 @@ TEST(TextFitRenderTest, TextsShrinkThenCutAndKeepTheirWordsWhole) {
         Rect Box;
         bool Wrap;
         bool Cut;
+        bool Bold = false;
     };
     const Case cases[] = {
         // A reward card's hero name on two lines: the long surname must not be broken.
         {"Tansy Sparkwhistle", Rect{0, 0, 220, 88}, true, false},
         // A building's large store beside its collect button.
         {"Stored bolts: 999.9i / 999.9i", Rect{0, 0, 368, 112}, true, false},
+        // The longest speaker on the story's nameplate.
+        {"Wren the Postmistress", Rect{0, 0, 452, 84}, false, false, true},
         {"A name far too long for the small pill it is written on", Rect{0, 0, 300, 60}, false, true},
     };
     for (const Case& c : cases) {
@@ -422,6 +425,7 @@ TEST(TextFitRenderTest, TextsShrinkThenCutAndKeepTheirWordsWhole) {
         auto& label = object.AddComponent<Label>(c.Text, UIStyle::CaptionSize);
         label.ShrinkToFit = true;
         label.Wrap = c.Wrap;
+        label.Bold = c.Bold;
         world.Step(0.0f);
         OffscreenRenderer renderer(540, 960);
         ASSERT_TRUE(renderer.Ok()) << renderer.Error();
