@@ -70,6 +70,9 @@ TEST(InputMapper, TheMouseIsAFingerOnTheLetterboxedCanvas) {
     quit.type = SDL_QUIT;
     EXPECT_EQ(feed(quit), InputMapper::Outcome::Quit);
     EXPECT_EQ(InputMapper::MapKey(SDLK_LEFT), Key::Left);
+    // The keyboard's (and the browser's) Escape and a phone's back button are one back key.
+    EXPECT_EQ(InputMapper::MapKey(SDLK_ESCAPE), Key::Escape);
+    EXPECT_EQ(InputMapper::MapKey(SDLK_AC_BACK), Key::Escape);
     EXPECT_FALSE(InputMapper::MapKey(SDLK_F1));
 }
 
