@@ -2,11 +2,13 @@
 
 #include "engine/widgets/Animator.h"
 #include "generators/GeneratorsManager.h"
+#include "rewards/IAPStore.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPanel.h"
 #include "ui/main/UINextGoalPanel.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -70,6 +72,25 @@ TEST_F(BackKeyTest, APanelThatCannotBeClosedStaysAndTheTownIgnoresTheKey) {
     SkipLoading();
     PressBack();
     EXPECT_FALSE(Shown("GeneratorPanel"));
+
+    // A chest's cards cannot be left until their collect button shows.
+    Manager<IAPStore>().AddChests(0);
+    ASSERT_TRUE(Input::TapButton(world(), "ChestsButton"));
+    RunFrames(3, 0.1f);
+    ASSERT_TRUE(Input::TapButton(world(), "OpenChestButton 0"));
+    ASSERT_TRUE(Input::TapButton(world(), "ChestModel 0"));
+    PressBack();
+    EXPECT_TRUE(Shown("CardsPanel")) << "no way out before the collect button";
+    for (int i = 0; i < 3; ++i) {
+        Input::TapButton(world(), "Card " + std::to_string(i));
+        RunFrames(2, 0.2f);
+    }
+    RunFrames(20, 0.2f);
+    ASSERT_TRUE(Shown("CardsCloseButton"));
+    PressBack();
+    EXPECT_FALSE(Shown("CardsPanel")) << "the collect button closes the cards";
+    PressBack();
+    EXPECT_FALSE(BarUp()) << "and the next press the chests menu";
 
     // At the town: no panel opens or closes, the goal card stays, the bar stays down.
     const bool goalShown = Shown("NextGoalPanel");
