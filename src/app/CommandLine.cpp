@@ -14,6 +14,7 @@
 #include "core/DataProvider.h"
 #include "core/HeroesDataProvider.h"
 #include "core/StoriesDataProvider.h"
+#include "core/UnlockTextsCheck.h"
 #include "engine/FakeClock.h"
 #include "engine/FileStorage.h"
 #include "engine/MemoryStorage.h"
@@ -79,12 +80,17 @@ int CheckContent(const CommandLineOptions& options) {
         options.CheckFolder.empty()
             ? CatalogueLoader::LoadEmbedded(data, stories, heroes)
             : CatalogueLoader::LoadFromFolder(options.CheckFolder, data, stories, heroes);
-    for (const auto& error : result.Errors) {
+    std::vector<std::string> errors = result.Errors;
+    if (result.Ok) {
+        const std::vector<std::string> texts = CheckTextsFollowUnlocks(data, stories);
+        errors.insert(errors.end(), texts.begin(), texts.end());
+    }
+    for (const auto& error : errors) {
         std::cerr << error << "\n";
     }
     const std::string where = options.CheckFolder.empty() ? "the built-in catalogue" : options.CheckFolder;
-    if (!result.Ok) {
-        std::cerr << result.Errors.size() << " content error(s) in " << where << "\n";
+    if (!errors.empty()) {
+        std::cerr << errors.size() << " content error(s) in " << where << "\n";
         return 1;
     }
     std::cout << "content of " << where << " is valid\n";

@@ -98,6 +98,10 @@ double GeneratorsManager::ResourcePerSecondForLevel(int id, int resourceId, int 
     return GetGenerator(id)->ResourcePerSecond(resourceId, level);
 }
 
+double GeneratorsManager::ResourcePerSecondAfterUpgrade(int id, int resourceId) const {
+    return GetGenerator(id)->ResourcePerSecondAfterUpgrade(resourceId);
+}
+
 double GeneratorsManager::ResourcePerSecondFromRunningGenerators(int resourceId) const {
     double total = 0.0;
     for (const Generator* generator : generators) {

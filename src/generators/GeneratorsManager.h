@@ -42,6 +42,7 @@ public:
     bool CanBuyLevel(int id) const;
     double GetExpPerUpgrade(int id) const;
     double ResourcePerSecondForLevel(int id, int resourceId, int level) const;
+    double ResourcePerSecondAfterUpgrade(int id, int resourceId) const;
     double ResourcePerSecondFromRunningGenerators(int resourceId) const;
     float GetUpgradeProgress(int id) const;
     int GetUpgradeTicksLeft(int id) const;
