@@ -4,8 +4,9 @@ that it draws, takes touches and keeps its progress across a reload.
 
 A phone-sized viewport (390 x 844 at 2 pixels per point) with touch, the page served from
 127.0.0.1. A new game: wait for the first frame (its time is reported), close the consent
-question with its close button, close the opening story with Escape, tap the first building's plot and its build button (positions
-from the game's own layout through the page's `quillbrook.where`), check the screenshot shows
+question with its close button, close the opening story with Escape (the back key), tap the first
+building's plot and its build button (positions from the game's own layout through the page's
+`quillbrook.where`), check the screenshot shows
 the building going up and the sound started, wait until the game's own save is in the browser's
 storage, hide the page (it saves at once) and show it again, reload, check that the building is
 still there, and swipe the camera. Then a new build is served: the next visit installs it in
