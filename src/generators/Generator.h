@@ -27,7 +27,7 @@ public:
     void Clicked();
     void CollectResource();
     void StartUpgrading() { _data->BeingUpgraded = true; }
-    void LeveledUp() { _data->CurrentLevel += 1; }
+    void LeveledUp(int levels = 1) { _data->CurrentLevel += levels; }
     void ChangeActiveState(bool state) { _data->Active = state; }
     double ResourcePerSecond(int resourceId) const;
     double ResourcePerSecond(int resourceId, int forLevel) const;
