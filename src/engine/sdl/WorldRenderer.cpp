@@ -42,6 +42,22 @@ int Round(float value) {
     return static_cast<int>(std::lround(value));
 }
 
+// Everything a standing picture in `box` may cover: a breathing one stretches above it, a turned
+// one swings its corners out.
+SDL_FRect DrawnBounds(SDL_FRect box, float rotation, float stretch) {
+    if (stretch > 1.0f) {
+        box.y -= box.h * (stretch - 1.0f);
+        box.h *= stretch;
+    }
+    if (rotation != 0.0f) {
+        const float radius = std::sqrt(box.w * box.w + box.h * box.h) * 0.5f;
+        const float centreX = box.x + box.w * 0.5f;
+        const float centreY = box.y + box.h * 0.5f;
+        box = SDL_FRect{centreX - radius, centreY - radius, radius * 2.0f, radius * 2.0f};
+    }
+    return box;
+}
+
 bool Intersects(const SDL_FRect& box, const SDL_Rect& clip) {
     return box.x < static_cast<float>(clip.x + clip.w) && box.x + box.w > static_cast<float>(clip.x) &&
            box.y < static_cast<float>(clip.y + clip.h) && box.y + box.h > static_cast<float>(clip.y);
@@ -71,6 +87,18 @@ AnimatorPose ScenePose(const GameObject& object) {
     return pose;
 }
 
+// The alpha an interface object is drawn with: its animators' and its ancestors' together.
+float DimmingAlpha(const GameObject& object) {
+    float alpha = 1.0f;
+    for (const GameObject* node = &object; node != nullptr; node = node->Parent()) {
+        if (const auto* animator = node->GetComponent<Animator>()) {
+            alpha *= animator->Pose().Alpha;
+        }
+    }
+    const Image* image = object.GetComponent<Image>();
+    return image != nullptr ? alpha * static_cast<float>(image->Tint.A) / 255.0f : alpha;
+}
+
 } // namespace
 
 WorldRenderer::WorldRenderer(SDL_Renderer* renderer, const AssetReader& assets)
@@ -91,13 +119,16 @@ WorldRenderer::~WorldRenderer() {
     if (_background != nullptr) {
         SDL_DestroyTexture(_background);
     }
-    if (_spare != nullptr) {
-        SDL_DestroyTexture(_spare);
+    for (SDL_Texture* layer : {_spare, _town, _underDim}) {
+        if (layer != nullptr) {
+            SDL_DestroyTexture(layer);
+        }
     }
 }
 
 void WorldRenderer::Draw(const World& world) {
     _drawCalls = 0;
+    _standingDrawn = 0;
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
@@ -109,14 +140,111 @@ void WorldRenderer::Draw(const World& world) {
     _canvasClip = SDL_Rect{Round(_view.OffsetX), Round(_view.OffsetY), Round(Canvas::Width * _view.Scale),
                            Round(Canvas::Height * _view.Scale)};
     SetClip(_canvasClip);
-    DrawScene(world);
-    if (const GameObject* canvas = world.Find(Canvas::ObjectName);
-        canvas != nullptr && canvas->ActiveInHierarchy()) {
-        DrawCanvas(*canvas);
-    }
+    const GameObject* canvas = world.Find(Canvas::ObjectName);
+    DrawWorld(world, canvas != nullptr && canvas->ActiveInHierarchy() ? canvas : nullptr);
     SDL_RenderSetClipRect(_renderer, nullptr);
     _texts.EndFrame();
     _pictures.EndFrame();
+}
+
+const GameObject* WorldRenderer::TopDimmingScreen(const GameObject& object, float alpha, float scale) const {
+    if (!object.ActiveSelf()) {
+        return nullptr;
+    }
+    if (const auto* animator = object.GetComponent<Animator>()) {
+        alpha *= animator->Pose().Alpha;
+        scale *= animator->Pose().Scale;
+    }
+    if (alpha <= 0.002f) {
+        return nullptr;
+    }
+    const GameObject* found = nullptr;
+    const auto* image = object.GetComponent<Image>();
+    const auto* layout = object.GetComponent<RectTransform>();
+    // A plain shade over the whole canvas that takes the taps: nothing under it changes what
+    // the player can do, so it may be shown as it was a moment ago.
+    if (image != nullptr && layout != nullptr && image->Sprite.empty() && image->RaycastTarget &&
+        image->Fill >= 1.0f && image->Tint.A > 0 && scale == 1.0f) {
+        const SDL_FRect box = ToPixels(layout->CanvasRect(), NodeState{});
+        if (box.x <= static_cast<float>(_canvasClip.x) + 0.5f &&
+            box.y <= static_cast<float>(_canvasClip.y) + 0.5f &&
+            box.x + box.w >= static_cast<float>(_canvasClip.x + _canvasClip.w) - 0.5f &&
+            box.y + box.h >= static_cast<float>(_canvasClip.y + _canvasClip.h) - 0.5f) {
+            found = &object;
+        }
+    }
+    for (const GameObject* child : object.Children()) {
+        if (const GameObject* inside = TopDimmingScreen(*child, alpha, scale)) {
+            found = inside;
+        }
+    }
+    return found;
+}
+
+void WorldRenderer::DrawWorld(const World& world, const GameObject* canvas) {
+    const GameObject* dim =
+        canvas != nullptr && _keepStillLayers ? TopDimmingScreen(*canvas, 1.0f, 1.0f) : nullptr;
+    if (dim == nullptr || !UnderDimReady(world, *canvas, *dim)) {
+        _underDimSignature.clear();
+        DrawScene(world);
+        if (canvas != nullptr) {
+            DrawCanvas(*canvas);
+        }
+        return;
+    }
+    CopyLayer(_underDim, _canvasClip);
+    DrawCanvas(*canvas, CanvasPass::AfterDim, dim);
+}
+
+bool WorldRenderer::UnderDimReady(const World& world, const GameObject& canvas, const GameObject& dim) {
+    if (_underDim != nullptr &&
+        (_underDimWidth != _view.OutputWidth || _underDimHeight != _view.OutputHeight)) {
+        SDL_DestroyTexture(_underDim);
+        _underDim = nullptr;
+        _underDimFailed = false;
+    }
+    if (_underDim == nullptr && !_underDimFailed) {
+        _underDim = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      _view.OutputWidth, _view.OutputHeight);
+        _underDimFailed = _underDim == nullptr;
+        _underDimWidth = _view.OutputWidth;
+        _underDimHeight = _view.OutputHeight;
+        _underDimSignature.clear();
+    }
+    if (_underDim == nullptr || _target != nullptr) {
+        return false;
+    }
+    // The dimming fades in and out: while its colour changes the layer is drawn every frame.
+    // A camera still gliding from a swipe moves the town under it at once.
+    const Image* image = dim.GetComponent<Image>();
+    std::vector<double> signature{
+        static_cast<double>(_view.OutputWidth), static_cast<double>(_view.OutputHeight),
+        static_cast<double>(reinterpret_cast<std::uintptr_t>(&dim)),
+        static_cast<double>((std::uint32_t{image->Tint.R} << 24) | (std::uint32_t{image->Tint.G} << 16) |
+                            (std::uint32_t{image->Tint.B} << 8) | image->Tint.A),
+        static_cast<double>(DimmingAlpha(dim))};
+    if (const Camera* camera = Camera::Main(world)) {
+        const Vector3 eye = ScenePosition(camera->gameObject());
+        signature.insert(signature.end(),
+                         {eye.X, eye.Y, eye.Z, camera->Zoom, camera->UnitSize, camera->Tilt});
+    }
+    if (signature == _underDimSignature && ++_underDimAge < UnderDimRefreshFrames) {
+        return true;
+    }
+    if (SDL_SetRenderTarget(_renderer, _underDim) != 0) {
+        return false;
+    }
+    _target = _underDim;
+    SetClip(_canvasClip);
+    const int standIns = _pictures.StandInsThisFrame();
+    DrawScene(world);
+    DrawCanvas(canvas, CanvasPass::UpToDim, &dim);
+    _target = nullptr;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SetClip(_canvasClip);
+    _underDimSignature = _pictures.StandInsThisFrame() == standIns ? signature : std::vector<double>{};
+    _underDimAge = 0;
+    return true;
 }
 
 void WorldRenderer::SetClip(const SDL_Rect& clip) {
@@ -227,7 +355,7 @@ void WorldRenderer::DrawGround(const Camera& camera, const std::vector<SceneSpri
     }
 }
 
-void WorldRenderer::DrawBackground(const Camera* camera, const std::vector<SceneSprite*>& flat) {
+bool WorldRenderer::DrawBackground(const Camera* camera, const std::vector<SceneSprite*>& flat) {
     // What the sky and the ground look like depends only on these; while they hold still the
     // layer drawn last time is copied whole, far cheaper than blending every tile again. The
     // camera's position is left out: a glide only scrolls the layer.
@@ -271,7 +399,7 @@ void WorldRenderer::DrawBackground(const Camera* camera, const std::vector<Scene
         _backgroundSignature.clear();
     }
     const bool layered =
-        camera != nullptr && _background != nullptr && SDL_SetRenderTarget(_renderer, nullptr) == 0;
+        camera != nullptr && _background != nullptr && SDL_SetRenderTarget(_renderer, _target) == 0;
     if (!layered) {
         // No layer to draw into: straight onto the output.
         DrawSky();
@@ -280,7 +408,7 @@ void WorldRenderer::DrawBackground(const Camera* camera, const std::vector<Scene
                 DrawSprite(*sprite, *camera);
             }
         }
-        return;
+        return false;
     }
     // How far the ground has moved on the screen since the layer was drawn whole.
     const double pixelsPerUnit = static_cast<double>(camera->Scale()) * static_cast<double>(_view.Scale);
@@ -321,8 +449,10 @@ void WorldRenderer::DrawBackground(const Camera* camera, const std::vector<Scene
         std::swap(_background, _spare);
         _scrollX = scrollX;
         _scrollY = scrollY;
+        ++_groundVersion;
     } else if (SDL_SetRenderTarget(_renderer, _background) == 0) {
         DrawGround(*camera, flat, clip, 0.0f, 0.0f);
+        ++_groundVersion;
         _backgroundSignature = std::move(signature);
         _anchorX = static_cast<double>(eye.X);
         _anchorZ = static_cast<double>(eye.Z);
@@ -333,11 +463,182 @@ void WorldRenderer::DrawBackground(const Camera* camera, const std::vector<Scene
         // Tiles drawn from a nearby size after a zoom: drawn whole again once they are rasterised.
         _backgroundSignature.clear();
     }
-    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_SetRenderTarget(_renderer, _target);
     SetClip(clip);
-    SDL_SetTextureBlendMode(_background, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(_renderer, _background, &clip, &clip);
+    return true;
+}
+
+void WorldRenderer::CopyLayer(SDL_Texture* layer, const SDL_Rect& area) {
+    SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_renderer, layer, &area, &area);
     ++_drawCalls;
+}
+
+WorldRenderer::StandingLook WorldRenderer::LookOf(const SceneSprite& sprite, const Camera& camera) const {
+    StandingLook look;
+    look.Sprite = &sprite;
+    AnimatorPose pose;
+    look.Box = SpriteBox(sprite, camera, pose);
+    look.Picture = sprite.Sprite;
+    look.Tint = sprite.Tint;
+    look.Alpha = pose.Alpha;
+    look.Rotation = pose.Rotation;
+    look.Stretch = sprite.gameObject().transform().Scale.Y;
+    look.Bounds = DrawnBounds(look.Box, look.Rotation, look.Stretch);
+    return look;
+}
+
+void WorldRenderer::DrawLook(const StandingLook& look) {
+    if (Intersects(look.Box, _canvasClip)) {
+        ++_standingDrawn;
+        DrawPicture(look.Picture, look.Box, look.Tint, look.Alpha, true, true, look.Rotation, 1.0f,
+                    FillDirection::LeftToRight, look.Stretch);
+    }
+}
+
+void WorldRenderer::DrawTown(const Camera& camera, const std::vector<SceneSprite*>& standing) {
+    std::vector<StandingLook> looks;
+    looks.reserve(standing.size());
+    std::vector<const SceneSprite*> settled;
+    std::map<const SceneSprite*, Stillness> stillness;
+    for (const SceneSprite* sprite : standing) {
+        StandingLook look = LookOf(*sprite, camera);
+        // A sprite that looked the same for a while is kept in the layer; one that moves, breathes
+        // or has just changed is drawn over it each frame.
+        Stillness still;
+        if (auto known = _stillness.find(sprite); known != _stillness.end() && known->second.Look == look) {
+            still.Frames = std::min(known->second.Frames + 1, SettleFrames);
+        }
+        look.Settled = _keepStillLayers && still.Frames >= SettleFrames;
+        if (look.Settled) {
+            settled.push_back(sprite);
+        }
+        still.Look = look;
+        stillness.emplace(sprite, std::move(still));
+        looks.push_back(std::move(look));
+    }
+    _stillness = std::move(stillness);
+    const SDL_Rect& clip = _canvasClip;
+    if (settled.empty()) {
+        // The layer's sprites are all on the move (a glide, a zoom): it is made afresh later.
+        _townSettled.clear();
+    }
+    if (settled.empty() || !TownLayerReady(looks, settled)) {
+        CopyLayer(_background, clip);
+        for (const StandingLook& look : looks) {
+            DrawLook(look);
+        }
+        return;
+    }
+    // Where a moving sprite is, the ground and every sprite over it are drawn again in order, so
+    // a figure walking behind a house stays behind it. They are drawn whole into the spare layer
+    // and only the areas copied out: a clipped copy of a scaled picture samples it differently.
+    const std::vector<SDL_Rect> areas = MovingAreas(looks);
+    const auto drawAreas = [&] {
+        for (const SDL_Rect& area : areas) {
+            CopyLayer(_background, area);
+        }
+        for (const StandingLook& look : looks) {
+            if (std::any_of(areas.begin(), areas.end(),
+                            [&look](const SDL_Rect& area) { return Intersects(look.Bounds, area); })) {
+                DrawLook(look);
+            }
+        }
+    };
+    if (_spare != nullptr && SDL_SetRenderTarget(_renderer, _spare) == 0) {
+        SetClip(clip);
+        drawAreas();
+        SDL_SetRenderTarget(_renderer, _target);
+        SetClip(clip);
+        CopyLayer(_town, clip);
+        for (const SDL_Rect& area : areas) {
+            CopyLayer(_spare, area);
+        }
+        return;
+    }
+    CopyLayer(_town, clip);
+    for (const SDL_Rect& area : areas) {
+        SetClip(area);
+        drawAreas();
+    }
+    SetClip(clip);
+}
+
+bool WorldRenderer::TownLayerReady(const std::vector<StandingLook>& looks,
+                                   const std::vector<const SceneSprite*>& settled) {
+    if (_town != nullptr && (_townWidth != _view.OutputWidth || _townHeight != _view.OutputHeight)) {
+        SDL_DestroyTexture(_town);
+        _town = nullptr;
+        _townFailed = false;
+    }
+    if (_town == nullptr && !_townFailed) {
+        _town = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  _view.OutputWidth, _view.OutputHeight);
+        _townFailed = _town == nullptr;
+        _townWidth = _view.OutputWidth;
+        _townHeight = _view.OutputHeight;
+        _townSettled.clear();
+    }
+    if (_town == nullptr) {
+        return false;
+    }
+    if (_townGroundVersion == _groundVersion && _townSettled == settled) {
+        return true;
+    }
+    if (SDL_SetRenderTarget(_renderer, _town) != 0) {
+        return false;
+    }
+    const SDL_Rect& clip = _canvasClip;
+    SetClip(clip);
+    CopyLayer(_background, clip);
+    const int standIns = _pictures.StandInsThisFrame();
+    for (const StandingLook& look : looks) {
+        if (look.Settled) {
+            DrawLook(look);
+        }
+    }
+    SDL_SetRenderTarget(_renderer, _target);
+    SetClip(clip);
+    _townGroundVersion = _groundVersion;
+    _townSettled = settled;
+    if (_pictures.StandInsThisFrame() != standIns) {
+        // A picture stood in at a nearby size: the layer is drawn again once it is rasterised.
+        _townSettled.clear();
+    }
+    return true;
+}
+
+std::vector<SDL_Rect> WorldRenderer::MovingAreas(const std::vector<StandingLook>& looks) const {
+    std::vector<SDL_Rect> areas;
+    for (const StandingLook& look : looks) {
+        if (look.Settled) {
+            continue;
+        }
+        // Whole pixels around everything the sprite may touch, its blended edges included.
+        const int left = static_cast<int>(std::floor(look.Bounds.x)) - 1;
+        const int top = static_cast<int>(std::floor(look.Bounds.y)) - 1;
+        const int right = static_cast<int>(std::ceil(look.Bounds.x + look.Bounds.w)) + 1;
+        const int bottom = static_cast<int>(std::ceil(look.Bounds.y + look.Bounds.h)) + 1;
+        const SDL_Rect area = Intersection(SDL_Rect{left, top, right - left, bottom - top}, _canvasClip);
+        if (area.w > 0 && area.h > 0) {
+            areas.push_back(area);
+        }
+    }
+    // Overlapping areas become one, so no pixel is blended twice.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < areas.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                if (SDL_HasIntersection(&areas[i], &areas[j]) == SDL_TRUE) {
+                    SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+    return areas;
 }
 
 void WorldRenderer::DrawScene(const World& world) {
@@ -349,12 +650,17 @@ void WorldRenderer::DrawScene(const World& world) {
             (sprite->Flat ? flat : standing).push_back(sprite);
         }
     }
-    DrawBackground(camera, flat);
+    const bool grounded = DrawBackground(camera, flat);
     if (camera == nullptr) {
         return;
     }
-    for (const SceneSprite* sprite : standing) {
-        DrawSprite(*sprite, *camera);
+    if (grounded) {
+        DrawTown(*camera, standing);
+    } else {
+        for (const SceneSprite* sprite : standing) {
+            DrawSprite(*sprite, *camera);
+            ++_standingDrawn;
+        }
     }
     for (const ParticleEffect* effect : ComponentRegistry<ParticleEffect>::InWorld(world)) {
         if (effect->gameObject().GetComponent<RectTransform>() != nullptr || !effect->IsPlaying()) {
@@ -407,10 +713,15 @@ void WorldRenderer::DrawScene(const World& world) {
     }
 }
 
-void WorldRenderer::DrawCanvas(const GameObject& canvas) {
+void WorldRenderer::DrawCanvas(const GameObject& canvas, CanvasPass pass, const GameObject* dim) {
     NodeState state;
     state.Clip = _canvasClip;
+    _canvasPass = pass;
+    _dim = dim;
+    _passedDim = false;
     DrawNode(canvas, state);
+    _canvasPass = CanvasPass::Everything;
+    _dim = nullptr;
     SetClip(_canvasClip);
 }
 
@@ -446,7 +757,11 @@ void WorldRenderer::DrawNode(const GameObject& object, NodeState state) {
         state.DisabledButton = button;
     }
     const SDL_FRect box = ToPixels(rect, state);
-    if (layout != nullptr && Intersects(box, state.Clip)) {
+    if (_canvasPass == CanvasPass::UpToDim && _passedDim) {
+        return;
+    }
+    const bool drawn = _canvasPass != CanvasPass::AfterDim || _passedDim;
+    if (drawn && layout != nullptr && Intersects(box, state.Clip)) {
         const float rotation = animator != nullptr ? animator->Pose().Rotation : 0.0f;
         if (const auto* image = object.GetComponent<Image>()) {
             DrawImage(*image, box, state, rotation);
@@ -458,8 +773,12 @@ void WorldRenderer::DrawNode(const GameObject& object, NodeState state) {
             DrawLabel(*label, box, state);
         }
     }
+    if (&object == _dim) {
+        // What lies after the dimming in the tree is drawn over it.
+        _passedDim = true;
+    }
     if (const auto* effect = object.GetComponent<ParticleEffect>();
-        effect != nullptr && effect->IsPlaying()) {
+        drawn && effect != nullptr && effect->IsPlaying()) {
         DrawParticles(*effect, box.x + box.w * 0.5f, box.y + box.h * 0.5f, _view.Scale * state.Scale,
                       state.Alpha);
     }
