@@ -180,8 +180,6 @@ bool GameWindow::HandleEvents(World& world) {
             SetFocus(world, false);
         } else if (_options.FocusFromWindow && outcome == InputMapper::Outcome::FocusGained) {
             SetFocus(world, true);
-            // Back in view: drawn at once, whatever the frame rate's interval says.
-            _impl->Damaged = true;
         }
     }
     return running;
@@ -265,6 +263,8 @@ bool GameWindow::WriteFrameStats() const {
 void GameWindow::SetFocus(World& world, bool focused) {
     if (_impl) {
         Stepper(world).SetFocus(focused);
+        // Back in view: drawn at once, whatever the frame rate's interval says.
+        _impl->Damaged = _impl->Damaged || focused;
     }
 }
 

@@ -103,6 +103,8 @@ float DimmingAlpha(const GameObject& object) {
 
 WorldRenderer::WorldRenderer(SDL_Renderer* renderer, const AssetReader& assets)
     : _renderer(renderer), _texts(renderer), _pictures(renderer, assets) {
+    SDL_RendererInfo info;
+    _softwareRenderer = SDL_GetRendererInfo(_renderer, &info) == 0 && std::string(info.name) == "software";
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
@@ -531,23 +533,25 @@ void WorldRenderer::DrawTown(const Camera& camera, const std::vector<SceneSprite
         return;
     }
     // Where a moving sprite is, the ground and every sprite over it are drawn again in order, so
-    // a figure walking behind a house stays behind it. They are drawn whole into the spare layer
-    // and only the areas copied out: a clipped copy of a scaled picture samples it differently.
+    // a figure walking behind a house stays behind it. The software renderer samples a clipped
+    // copy of a scaled picture differently: there they are drawn whole into the spare layer and
+    // only the areas copied out. A graphics card clips exactly, and a change of target costs it
+    // a flush.
     const std::vector<SDL_Rect> areas = MovingAreas(looks);
-    const auto drawAreas = [&] {
-        for (const SDL_Rect& area : areas) {
+    const auto drawAreas = [&looks, this](const std::vector<SDL_Rect>& within) {
+        for (const SDL_Rect& area : within) {
             CopyLayer(_background, area);
         }
         for (const StandingLook& look : looks) {
-            if (std::any_of(areas.begin(), areas.end(),
+            if (std::any_of(within.begin(), within.end(),
                             [&look](const SDL_Rect& area) { return Intersects(look.Bounds, area); })) {
                 DrawLook(look);
             }
         }
     };
-    if (_spare != nullptr && SDL_SetRenderTarget(_renderer, _spare) == 0) {
+    if (_softwareRenderer && _spare != nullptr && SDL_SetRenderTarget(_renderer, _spare) == 0) {
         SetClip(clip);
-        drawAreas();
+        drawAreas(areas);
         SDL_SetRenderTarget(_renderer, _target);
         SetClip(clip);
         CopyLayer(_town, clip);
@@ -559,7 +563,7 @@ void WorldRenderer::DrawTown(const Camera& camera, const std::vector<SceneSprite
     CopyLayer(_town, clip);
     for (const SDL_Rect& area : areas) {
         SetClip(area);
-        drawAreas();
+        drawAreas({area});
     }
     SetClip(clip);
 }

@@ -153,6 +153,7 @@ private:
 
     SDL_Renderer* _renderer;
     bool _keepStillLayers = true;
+    bool _softwareRenderer = false;
     // The texture drawn into (nullptr: the output), restored after drawing into a layer.
     SDL_Texture* _target = nullptr;
     CanvasPass _canvasPass = CanvasPass::Everything;
