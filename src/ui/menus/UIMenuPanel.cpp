@@ -110,7 +110,8 @@ void UIMenuPanel::ExitGame() {
 
 namespace {
 
-constexpr float RowHeight = 176.0f;
+// Four switch rows and the three buttons under them fit the sheet at the narrowest canvas.
+constexpr float RowHeight = 160.0f;
 constexpr float RowWidth = 984.0f;
 
 GameObject& Row(GameObject& parent, const std::string& name, float top, const std::string& caption) {
@@ -159,7 +160,7 @@ UIMenuPanel& UIMenuPanel::CreatePrefab(InterfaceBuild& build) {
                                   UIStyle::TitleSize, UIStyle::Text, Anchor::Top);
     title.Bold = true;
 
-    float top = 180.0f;
+    float top = 160.0f;
     GameObject& music = Row(root, "MusicRow", top, "Music");
     Switch(
         music, "Music", [&menu] { menu.TurnMusic(); }, menu.OnMusicButton, menu.OffMusicButton);
@@ -178,7 +179,7 @@ UIMenuPanel& UIMenuPanel::CreatePrefab(InterfaceBuild& build) {
         frames, "Frames", [&menu] { menu.TurnFrameRate(); }, menu.SmoothFramesButton,
         menu.BatteryFramesButton,
         SwitchFaces{"SmoothButton", "SMOOTH 60", "BatteryButton", "BATTERY 30", 400.0f});
-    top += RowHeight + UIStyle::Gap * 2.0f;
+    top += RowHeight + UIStyle::Gap;
 
     Button& hide = UIPrefabs::TextButton(root, "ShowHideButton", Rect{0, top, 640, UIStyle::TouchTarget},
                                          "HIDE UI", UIStyle::TitleBand, Anchor::Top);
