@@ -17,6 +17,7 @@
 #include "generators/PlayerData.h"
 #include "meta/StoryData.h"
 #include "ui/framework/UIGeneratorsController.h"
+#include "ui/framework/UIPanel.h"
 #include "ui/framework/UIPlayerController.h"
 #include "ui/framework/UIRefreshManager.h"
 #include "ui/rewards/UIConsentPanel.h"
@@ -180,6 +181,13 @@ void RenderBusyTown(benchmark::State& state) {
     }
     UIPlayerController::Instance->CallLeveledUp(30);
     screen.Step(2.0f);
+    // The daily gifts open by themselves at this level; the town is what is measured.
+    for (int tries = 0; tries < 5 && UIObject::ActivePanel != nullptr; ++tries) {
+        if (auto* panel = dynamic_cast<UIPanel*>(UIObject::ActivePanel)) {
+            panel->ClosePanel();
+        }
+        screen.Step(0.5f);
+    }
     int figures = 0;
     for (int i = 0; world.Find("Townsfolk " + std::to_string(i)) != nullptr; ++i) {
         figures += world.Find("Townsfolk " + std::to_string(i))->ActiveInHierarchy() ? 1 : 0;

@@ -47,6 +47,8 @@ public:
     int MeasureWidth(const std::string& text, int pixelSize, bool bold);
     // Marks the end of a frame; drops textures not drawn for a few seconds.
     void EndFrame();
+    // How many textures were freed so far (a freed address may come back for another).
+    std::uint64_t Freed() const { return _freed; }
     std::size_t TextureCount() const { return _textures.size(); }
 
     // Where the fonts are looked for, the first found wins.
@@ -61,4 +63,5 @@ private:
     std::map<std::tuple<int, bool, int>, TTF_Font*> _fonts;
     std::unordered_map<std::string, TextTexture> _textures;
     std::uint64_t _frame = 0;
+    std::uint64_t _freed = 0;
 };

@@ -18,6 +18,8 @@
 
 #include <SDL_image.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -42,20 +44,9 @@ int Round(float value) {
     return static_cast<int>(std::lround(value));
 }
 
-// Everything a standing picture in `box` may cover: a breathing one stretches above it, a turned
-// one swings its corners out.
-SDL_FRect DrawnBounds(SDL_FRect box, float rotation, float stretch) {
-    if (stretch > 1.0f) {
-        box.y -= box.h * (stretch - 1.0f);
-        box.h *= stretch;
-    }
-    if (rotation != 0.0f) {
-        const float radius = std::sqrt(box.w * box.w + box.h * box.h) * 0.5f;
-        const float centreX = box.x + box.w * 0.5f;
-        const float centreY = box.y + box.h * 0.5f;
-        box = SDL_FRect{centreX - radius, centreY - radius, radius * 2.0f, radius * 2.0f};
-    }
-    return box;
+SDL_FRect ToFRect(const SDL_Rect& rect) {
+    return SDL_FRect{static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.w),
+                     static_cast<float>(rect.h)};
 }
 
 bool Intersects(const SDL_FRect& box, const SDL_Rect& clip) {
@@ -121,23 +112,25 @@ WorldRenderer::~WorldRenderer() {
     if (_background != nullptr) {
         SDL_DestroyTexture(_background);
     }
-    for (SDL_Texture* layer : {_spare, _town, _underDim}) {
+    for (SDL_Texture* layer : {_spare, _underDim, _frameLayer}) {
         if (layer != nullptr) {
             SDL_DestroyTexture(layer);
         }
     }
 }
 
-void WorldRenderer::Draw(const World& world) {
+bool WorldRenderer::Draw(const World& world) {
     _drawCalls = 0;
-    _standingDrawn = 0;
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     _view = CanvasView::Fit(width, height);
+    _recording = _keepLayers && FrameLayerReady();
+    _frame.Clear();
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, LetterboxColor.R, LetterboxColor.G, LetterboxColor.B, 255);
-    SDL_RenderClear(_renderer);
+    _clipped = false;
+    const SDL_Rect whole{0, 0, _view.OutputWidth, _view.OutputHeight};
+    Fill(&whole, 1, LetterboxColor, 255);
 
     _canvasClip = SDL_Rect{Round(_view.OffsetX), Round(_view.OffsetY), Round(Canvas::Width * _view.Scale),
                            Round(Canvas::Height * _view.Scale)};
@@ -145,8 +138,36 @@ void WorldRenderer::Draw(const World& world) {
     const GameObject* canvas = world.Find(Canvas::ObjectName);
     DrawWorld(world, canvas != nullptr && canvas->ActiveInHierarchy() ? canvas : nullptr);
     SDL_RenderSetClipRect(_renderer, nullptr);
+    _clipped = false;
+    _changed = true;
+    if (_recording) {
+        ShowFrame();
+    }
+    // A freed texture's address may be reused by another picture: the next frame is drawn whole.
+    const std::uint64_t freed = _texts.Freed() + _pictures.Freed();
     _texts.EndFrame();
     _pictures.EndFrame();
+    if (_texts.Freed() + _pictures.Freed() != freed) {
+        _shown.Clear();
+    }
+    return _changed;
+}
+
+bool WorldRenderer::FrameLayerReady() {
+    if (_frameLayer != nullptr && (_frameWidth != _view.OutputWidth || _frameHeight != _view.OutputHeight)) {
+        SDL_DestroyTexture(_frameLayer);
+        _frameLayer = nullptr;
+        _frameFailed = false;
+    }
+    if (_frameLayer == nullptr && !_frameFailed) {
+        _frameLayer = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                        _view.OutputWidth, _view.OutputHeight);
+        _frameFailed = _frameLayer == nullptr;
+        _frameWidth = _view.OutputWidth;
+        _frameHeight = _view.OutputHeight;
+        _shown.Clear();
+    }
+    return _frameLayer != nullptr;
 }
 
 const GameObject* WorldRenderer::TopDimmingScreen(const GameObject& object, float alpha, float scale) const {
@@ -185,7 +206,7 @@ const GameObject* WorldRenderer::TopDimmingScreen(const GameObject& object, floa
 
 void WorldRenderer::DrawWorld(const World& world, const GameObject* canvas) {
     const GameObject* dim =
-        canvas != nullptr && _keepStillLayers ? TopDimmingScreen(*canvas, 1.0f, 1.0f) : nullptr;
+        canvas != nullptr && _keepLayers ? TopDimmingScreen(*canvas, 1.0f, 1.0f) : nullptr;
     if (dim == nullptr || !UnderDimReady(world, *canvas, *dim)) {
         _underDimSignature.clear();
         DrawScene(world);
@@ -233,7 +254,7 @@ bool WorldRenderer::UnderDimReady(const World& world, const GameObject& canvas, 
     if (signature == _underDimSignature && ++_underDimAge < UnderDimRefreshFrames) {
         return true;
     }
-    if (SDL_SetRenderTarget(_renderer, _underDim) != 0) {
+    if (!DrawInto(_underDim)) {
         return false;
     }
     _target = _underDim;
@@ -242,7 +263,7 @@ bool WorldRenderer::UnderDimReady(const World& world, const GameObject& canvas, 
     DrawScene(world);
     DrawCanvas(canvas, CanvasPass::UpToDim, &dim);
     _target = nullptr;
-    SDL_SetRenderTarget(_renderer, nullptr);
+    DrawInto(nullptr);
     SetClip(_canvasClip);
     _underDimSignature = _pictures.StandInsThisFrame() == standIns ? signature : std::vector<double>{};
     _underDimAge = 0;
@@ -250,6 +271,8 @@ bool WorldRenderer::UnderDimReady(const World& world, const GameObject& canvas, 
 }
 
 void WorldRenderer::SetClip(const SDL_Rect& clip) {
+    _clip = clip;
+    _clipped = true;
     SDL_RenderSetClipRect(_renderer, &clip);
 }
 
@@ -294,8 +317,7 @@ void WorldRenderer::DrawSky() {
         _skyWidth = width;
         _skyHeight = height;
     }
-    SDL_RenderCopy(_renderer, _sky, nullptr, &_canvasClip);
-    ++_drawCalls;
+    Copy(_sky, nullptr, ToFRect(_canvasClip), SDL_Color{255, 255, 255, 255}, 0.0, SDL_BLENDMODE_NONE);
 }
 
 SDL_FRect WorldRenderer::SpriteBox(const SceneSprite& sprite, const Camera& camera,
@@ -349,11 +371,9 @@ void WorldRenderer::DrawGround(const Camera& camera, const std::vector<SceneSpri
             DrawPicture(sprite->Sprite, box, sprite->Tint, pose.Alpha, false, false, pose.Rotation);
             continue;
         }
-        SDL_SetTextureColorMod(texture, sprite->Tint.R, sprite->Tint.G, sprite->Tint.B);
-        SDL_SetTextureAlphaMod(texture, AlphaByte(pose.Alpha));
         const SDL_Rect target{Round(box.x), Round(box.y), width, height};
-        SDL_RenderCopy(_renderer, texture, nullptr, &target);
-        ++_drawCalls;
+        Copy(texture, nullptr, ToFRect(target),
+             SDL_Color{sprite->Tint.R, sprite->Tint.G, sprite->Tint.B, AlphaByte(pose.Alpha)});
     }
 }
 
@@ -400,8 +420,7 @@ bool WorldRenderer::DrawBackground(const Camera* camera, const std::vector<Scene
         _backgroundHeight = _view.OutputHeight;
         _backgroundSignature.clear();
     }
-    const bool layered =
-        camera != nullptr && _background != nullptr && SDL_SetRenderTarget(_renderer, _target) == 0;
+    const bool layered = camera != nullptr && _background != nullptr && DrawInto(_target);
     if (!layered) {
         // No layer to draw into: straight onto the output.
         DrawSky();
@@ -428,7 +447,7 @@ bool WorldRenderer::DrawBackground(const Camera* camera, const std::vector<Scene
     const int standIns = _pictures.StandInsThisFrame();
     if (same && stepX == 0 && stepY == 0) {
         // Nothing moved by a whole pixel: the layer as it is.
-    } else if (scrollable && SDL_SetRenderTarget(_renderer, _spare) == 0) {
+    } else if (scrollable && DrawInto(_spare)) {
         // The pixels still on screen move across in one plain copy; only the strips they uncover
         // are drawn, the sprites placed as from the anchor plus the whole-pixel scroll.
         SetClip(clip);
@@ -451,10 +470,8 @@ bool WorldRenderer::DrawBackground(const Camera* camera, const std::vector<Scene
         std::swap(_background, _spare);
         _scrollX = scrollX;
         _scrollY = scrollY;
-        ++_groundVersion;
-    } else if (SDL_SetRenderTarget(_renderer, _background) == 0) {
+    } else if (DrawInto(_background)) {
         DrawGround(*camera, flat, clip, 0.0f, 0.0f);
-        ++_groundVersion;
         _backgroundSignature = std::move(signature);
         _anchorX = static_cast<double>(eye.X);
         _anchorZ = static_cast<double>(eye.Z);
@@ -465,184 +482,125 @@ bool WorldRenderer::DrawBackground(const Camera* camera, const std::vector<Scene
         // Tiles drawn from a nearby size after a zoom: drawn whole again once they are rasterised.
         _backgroundSignature.clear();
     }
-    SDL_SetRenderTarget(_renderer, _target);
+    DrawInto(_target);
     SetClip(clip);
     return true;
 }
 
 void WorldRenderer::CopyLayer(SDL_Texture* layer, const SDL_Rect& area) {
-    SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(_renderer, layer, &area, &area);
-    ++_drawCalls;
+    Copy(layer, &area, ToFRect(area), SDL_Color{255, 255, 255, 255}, 0.0, SDL_BLENDMODE_NONE);
 }
 
-WorldRenderer::StandingLook WorldRenderer::LookOf(const SceneSprite& sprite, const Camera& camera) const {
-    StandingLook look;
-    look.Sprite = &sprite;
-    AnimatorPose pose;
-    look.Box = SpriteBox(sprite, camera, pose);
-    look.Picture = sprite.Sprite;
-    look.Tint = sprite.Tint;
-    look.Alpha = pose.Alpha;
-    look.Rotation = pose.Rotation;
-    look.Stretch = sprite.gameObject().transform().Scale.Y;
-    look.Bounds = DrawnBounds(look.Box, look.Rotation, look.Stretch);
-    return look;
-}
-
-void WorldRenderer::DrawLook(const StandingLook& look) {
-    if (Intersects(look.Box, _canvasClip)) {
-        ++_standingDrawn;
-        DrawPicture(look.Picture, look.Box, look.Tint, look.Alpha, true, true, look.Rotation, 1.0f,
-                    FillDirection::LeftToRight, look.Stretch);
-    }
-}
-
-void WorldRenderer::DrawTown(const Camera& camera, const std::vector<SceneSprite*>& standing) {
-    std::vector<StandingLook> looks;
-    looks.reserve(standing.size());
-    std::vector<const SceneSprite*> settled;
-    std::map<const SceneSprite*, Stillness> stillness;
-    for (const SceneSprite* sprite : standing) {
-        StandingLook look = LookOf(*sprite, camera);
-        // A sprite that looked the same for a while is kept in the layer; one that moves, breathes
-        // or has just changed is drawn over it each frame.
-        Stillness still;
-        if (auto known = _stillness.find(sprite); known != _stillness.end() && known->second.Look == look) {
-            still.Frames = std::min(known->second.Frames + 1, SettleFrames);
-        }
-        look.Settled = _keepStillLayers && still.Frames >= SettleFrames;
-        if (look.Settled) {
-            settled.push_back(sprite);
-        }
-        still.Look = look;
-        stillness.emplace(sprite, std::move(still));
-        looks.push_back(std::move(look));
-    }
-    _stillness = std::move(stillness);
-    const SDL_Rect& clip = _canvasClip;
-    if (settled.empty()) {
-        // The layer's sprites are all on the move (a glide, a zoom): it is made afresh later.
-        _townSettled.clear();
-    }
-    if (settled.empty() || !TownLayerReady(looks, settled)) {
-        CopyLayer(_background, clip);
-        for (const StandingLook& look : looks) {
-            DrawLook(look);
-        }
-        return;
-    }
-    // Where a moving sprite is, the ground and every sprite over it are drawn again in order, so
-    // a figure walking behind a house stays behind it. The software renderer samples a clipped
-    // copy of a scaled picture differently: there they are drawn whole into the spare layer and
-    // only the areas copied out. A graphics card clips exactly, and a change of target costs it
-    // a flush.
-    const std::vector<SDL_Rect> areas = MovingAreas(looks);
-    const auto drawAreas = [&looks, this](const std::vector<SDL_Rect>& within) {
-        for (const SDL_Rect& area : within) {
-            CopyLayer(_background, area);
-        }
-        for (const StandingLook& look : looks) {
-            if (std::any_of(within.begin(), within.end(),
-                            [&look](const SDL_Rect& area) { return Intersects(look.Bounds, area); })) {
-                DrawLook(look);
-            }
-        }
-    };
-    if (_softwareRenderer && _spare != nullptr && SDL_SetRenderTarget(_renderer, _spare) == 0) {
-        SetClip(clip);
-        drawAreas(areas);
-        SDL_SetRenderTarget(_renderer, _target);
-        SetClip(clip);
-        CopyLayer(_town, clip);
-        for (const SDL_Rect& area : areas) {
-            CopyLayer(_spare, area);
-        }
-        return;
-    }
-    CopyLayer(_town, clip);
-    for (const SDL_Rect& area : areas) {
-        SetClip(area);
-        drawAreas({area});
-    }
-    SetClip(clip);
-}
-
-bool WorldRenderer::TownLayerReady(const std::vector<StandingLook>& looks,
-                                   const std::vector<const SceneSprite*>& settled) {
-    if (_town != nullptr && (_townWidth != _view.OutputWidth || _townHeight != _view.OutputHeight)) {
-        SDL_DestroyTexture(_town);
-        _town = nullptr;
-        _townFailed = false;
-    }
-    if (_town == nullptr && !_townFailed) {
-        _town = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                  _view.OutputWidth, _view.OutputHeight);
-        _townFailed = _town == nullptr;
-        _townWidth = _view.OutputWidth;
-        _townHeight = _view.OutputHeight;
-        _townSettled.clear();
-    }
-    if (_town == nullptr) {
+bool WorldRenderer::DrawInto(SDL_Texture* layer) {
+    if (SDL_SetRenderTarget(_renderer, layer) != 0) {
         return false;
     }
-    if (_townGroundVersion == _groundVersion && _townSettled == settled) {
-        return true;
-    }
-    if (SDL_SetRenderTarget(_renderer, _town) != 0) {
-        return false;
-    }
-    const SDL_Rect& clip = _canvasClip;
-    SetClip(clip);
-    CopyLayer(_background, clip);
-    const int standIns = _pictures.StandInsThisFrame();
-    for (const StandingLook& look : looks) {
-        if (look.Settled) {
-            DrawLook(look);
-        }
-    }
-    SDL_SetRenderTarget(_renderer, _target);
-    SetClip(clip);
-    _townGroundVersion = _groundVersion;
-    _townSettled = settled;
-    if (_pictures.StandInsThisFrame() != standIns) {
-        // A picture stood in at a nearby size: the layer is drawn again once it is rasterised.
-        _townSettled.clear();
+    _currentTarget = layer;
+    if (layer != nullptr) {
+        ++_layerVersions[layer];
     }
     return true;
 }
 
-std::vector<SDL_Rect> WorldRenderer::MovingAreas(const std::vector<StandingLook>& looks) const {
-    std::vector<SDL_Rect> areas;
-    for (const StandingLook& look : looks) {
-        if (look.Settled) {
-            continue;
-        }
-        // Whole pixels around everything the sprite may touch, its blended edges included.
-        const int left = static_cast<int>(std::floor(look.Bounds.x)) - 1;
-        const int top = static_cast<int>(std::floor(look.Bounds.y)) - 1;
-        const int right = static_cast<int>(std::ceil(look.Bounds.x + look.Bounds.w)) + 1;
-        const int bottom = static_cast<int>(std::ceil(look.Bounds.y + look.Bounds.h)) + 1;
-        const SDL_Rect area = Intersection(SDL_Rect{left, top, right - left, bottom - top}, _canvasClip);
-        if (area.w > 0 && area.h > 0) {
-            areas.push_back(area);
-        }
+void WorldRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target,
+                         SDL_Color color, double rotation, std::optional<SDL_BlendMode> blend) {
+    DrawList::Op op;
+    op.Texture = texture;
+    if (source != nullptr) {
+        op.WholeSource = false;
+        op.Source = *source;
     }
-    // Overlapping areas become one, so no pixel is blended twice.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < areas.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < areas.size(); ++j) {
-                if (SDL_HasIntersection(&areas[i], &areas[j]) == SDL_TRUE) {
-                    SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
-                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                    break;
+    op.Target = target;
+    op.Rotation = rotation;
+    op.Color = color;
+    if (blend) {
+        op.Blend = *blend;
+    } else {
+        SDL_GetTextureBlendMode(texture, &op.Blend);
+    }
+    Emit(op);
+}
+
+void WorldRenderer::Fill(const SDL_Rect* rects, int count, Color color, Uint8 alpha) {
+    DrawList::Op op;
+    op.Fill = true;
+    op.RectCount = std::min(count, static_cast<int>(op.Rects.size()));
+    std::copy(rects, rects + op.RectCount, op.Rects.begin());
+    op.Color = SDL_Color{color.R, color.G, color.B, alpha};
+    // An opaque fill needs no blending, and the software renderer copies it much faster.
+    op.Blend = alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    Emit(op);
+}
+
+void WorldRenderer::Emit(DrawList::Op op) {
+    op.Clipped = _clipped;
+    op.Clip = _clip;
+    if (_recording && _currentTarget == nullptr) {
+        if (auto version = _layerVersions.find(op.Texture); version != _layerVersions.end()) {
+            op.Version = version->second;
+        }
+        _frame.Add(op);
+        return;
+    }
+    DrawList::Issue(_renderer, op, nullptr);
+    ++_drawCalls;
+}
+
+void WorldRenderer::ShowFrame() {
+    const SDL_Rect whole{0, 0, _view.OutputWidth, _view.OutputHeight};
+    const std::vector<SDL_Rect> areas = DrawList::Changed(_shown, _frame, whole);
+    _changed = !areas.empty();
+    if (_changed && DrawInto(_frameLayer)) {
+        const std::vector<DrawList::Op>& ops = _frame.Ops();
+        const auto reaches = [&areas](const DrawList::Op& op) {
+            return std::any_of(areas.begin(), areas.end(), [&op](const SDL_Rect& area) {
+                return SDL_HasIntersection(&op.Bounds, &area);
+            });
+        };
+        if (_softwareRenderer && _spare != nullptr && DrawInto(_spare)) {
+            // The software renderer samples a clipped copy of a scaled picture differently: such
+            // a copy that reaches the changed areas is drawn whole aside, the others within the
+            // areas, and only the areas copied in.
+            for (const DrawList::Op& op : ops) {
+                if (!reaches(op)) {
+                    continue;
+                }
+                if (!op.Exact) {
+                    DrawList::Issue(_renderer, op, nullptr);
+                    ++_drawCalls;
+                    continue;
+                }
+                for (const SDL_Rect& area : areas) {
+                    if (SDL_HasIntersection(&op.Bounds, &area)) {
+                        DrawList::Issue(_renderer, op, &area);
+                        ++_drawCalls;
+                    }
+                }
+            }
+            DrawInto(_frameLayer);
+            SDL_RenderSetClipRect(_renderer, nullptr);
+            SDL_SetTextureBlendMode(_spare, SDL_BLENDMODE_NONE);
+            for (const SDL_Rect& area : areas) {
+                SDL_RenderCopy(_renderer, _spare, &area, &area);
+                ++_drawCalls;
+            }
+        } else {
+            for (const SDL_Rect& area : areas) {
+                for (const DrawList::Op& op : ops) {
+                    if (SDL_HasIntersection(&op.Bounds, &area)) {
+                        DrawList::Issue(_renderer, op, &area);
+                        ++_drawCalls;
+                    }
                 }
             }
         }
     }
-    return areas;
+    DrawInto(nullptr);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetTextureBlendMode(_frameLayer, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_renderer, _frameLayer, nullptr, nullptr);
+    ++_drawCalls;
+    std::swap(_shown, _frame);
 }
 
 void WorldRenderer::DrawScene(const World& world) {
@@ -654,17 +612,14 @@ void WorldRenderer::DrawScene(const World& world) {
             (sprite->Flat ? flat : standing).push_back(sprite);
         }
     }
-    const bool grounded = DrawBackground(camera, flat);
+    if (DrawBackground(camera, flat)) {
+        CopyLayer(_background, _canvasClip);
+    }
     if (camera == nullptr) {
         return;
     }
-    if (grounded) {
-        DrawTown(*camera, standing);
-    } else {
-        for (const SceneSprite* sprite : standing) {
-            DrawSprite(*sprite, *camera);
-            ++_standingDrawn;
-        }
+    for (const SceneSprite* sprite : standing) {
+        DrawSprite(*sprite, *camera);
     }
     for (const ParticleEffect* effect : ComponentRegistry<ParticleEffect>::InWorld(world)) {
         if (effect->gameObject().GetComponent<RectTransform>() != nullptr || !effect->IsPlaying()) {
@@ -705,15 +660,12 @@ void WorldRenderer::DrawScene(const World& world) {
                 const SDL_FRect backBox{centreX - static_cast<float>(back->Width) * 0.5f,
                                         box.y + box.h * 0.5f - static_cast<float>(back->Height) * 0.5f,
                                         static_cast<float>(back->Width), static_cast<float>(back->Height)};
-                SDL_SetTextureAlphaMod(back->Texture,
-                                       AlphaByte(alpha * static_cast<float>(label->OutlineColor.A) / 255.0f));
-                SDL_RenderCopyF(_renderer, back->Texture, nullptr, &backBox);
-                ++_drawCalls;
+                Copy(back->Texture, nullptr, backBox,
+                     SDL_Color{255, 255, 255,
+                               AlphaByte(alpha * static_cast<float>(label->OutlineColor.A) / 255.0f)});
             }
         }
-        SDL_SetTextureAlphaMod(text->Texture, AlphaByte(alpha));
-        SDL_RenderCopyF(_renderer, text->Texture, nullptr, &box);
-        ++_drawCalls;
+        Copy(text->Texture, nullptr, box, SDL_Color{255, 255, 255, AlphaByte(alpha)});
     }
 }
 
@@ -901,15 +853,8 @@ void WorldRenderer::DrawPicture(const std::string& picture, SDL_FRect box, Color
             return;
         }
     }
-    SDL_SetTextureColorMod(texture, tint.R, tint.G, tint.B);
-    SDL_SetTextureAlphaMod(texture, AlphaByte(alpha));
-    if (rotation != 0.0f) {
-        SDL_RenderCopyExF(_renderer, texture, &source, &box, static_cast<double>(rotation), nullptr,
-                          SDL_FLIP_NONE);
-    } else {
-        SDL_RenderCopyF(_renderer, texture, &source, &box);
-    }
-    ++_drawCalls;
+    Copy(texture, &source, box, SDL_Color{tint.R, tint.G, tint.B, AlphaByte(alpha)},
+         static_cast<double>(rotation));
 }
 
 void WorldRenderer::DrawLabel(const Label& label, const SDL_FRect& box, const NodeState& state) {
@@ -981,9 +926,7 @@ void WorldRenderer::DrawLabel(const Label& label, const SDL_FRect& box, const No
         target.x = std::round(target.x);
         target.y = std::round(target.y);
     }
-    SDL_SetTextureAlphaMod(text->Texture, AlphaByte(alpha));
-    SDL_RenderCopyF(_renderer, text->Texture, nullptr, &target);
-    ++_drawCalls;
+    Copy(text->Texture, nullptr, target, SDL_Color{255, 255, 255, AlphaByte(alpha)});
 }
 
 void WorldRenderer::DrawSlider(const Slider& slider, const SDL_FRect& box, const NodeState& state) {
@@ -1021,10 +964,7 @@ void WorldRenderer::DrawParticles(const ParticleEffect& effect, float originX, f
         if (dot == nullptr) {
             continue;
         }
-        SDL_SetTextureColorMod(dot, color.R, color.G, color.B);
-        SDL_SetTextureAlphaMod(dot, AlphaByte(particleAlpha));
-        SDL_RenderCopyF(_renderer, dot, nullptr, &box);
-        ++_drawCalls;
+        Copy(dot, nullptr, box, SDL_Color{color.R, color.G, color.B, AlphaByte(particleAlpha)});
     }
 }
 
@@ -1073,29 +1013,27 @@ void WorldRenderer::FillRoundedRect(const SDL_FRect& box, float radius, Color co
     }
     const Uint8 alphaByte = AlphaByte(alpha);
     const int r = std::clamp(Round(radius), 0, std::min(width, height) / 2);
-    // An opaque fill needs no blending, and the software renderer copies it much faster.
-    SDL_SetRenderDrawBlendMode(_renderer, alphaByte == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(_renderer, color.R, color.G, color.B, alphaByte);
     SDL_Texture* corner = r >= 1 ? Corner(r, 0) : nullptr;
     if (corner == nullptr) {
         const SDL_Rect whole{left, top, width, height};
-        SDL_RenderFillRect(_renderer, &whole);
-        ++_drawCalls;
+        Fill(&whole, 1, color, alphaByte);
         return;
     }
     const SDL_Rect bands[3] = {{left + r, top, width - 2 * r, height},
                                {left, top + r, r, height - 2 * r},
                                {right - r, top + r, r, height - 2 * r}};
-    SDL_RenderFillRects(_renderer, bands, 3);
-    SDL_SetTextureColorMod(corner, color.R, color.G, color.B);
-    SDL_SetTextureAlphaMod(corner, alphaByte);
+    Fill(bands, 3, color, alphaByte);
+    CopyCorners(corner, left, top, right, bottom, r, SDL_Color{color.R, color.G, color.B, alphaByte});
+}
+
+void WorldRenderer::CopyCorners(SDL_Texture* disc, int left, int top, int right, int bottom, int r,
+                                SDL_Color color) {
     const SDL_Rect sources[4] = {{0, 0, r, r}, {r, 0, r, r}, {0, r, r, r}, {r, r, r, r}};
     const SDL_Rect targets[4] = {
         {left, top, r, r}, {right - r, top, r, r}, {left, bottom - r, r, r}, {right - r, bottom - r, r, r}};
     for (int i = 0; i < 4; ++i) {
-        SDL_RenderCopy(_renderer, corner, &sources[i], &targets[i]);
+        Copy(disc, &sources[i], ToFRect(targets[i]), color);
     }
-    _drawCalls += 5;
 }
 
 void WorldRenderer::OutlineRoundedRect(const SDL_FRect& box, float radius, float lineWidth, Color color,
@@ -1112,25 +1050,12 @@ void WorldRenderer::OutlineRoundedRect(const SDL_FRect& box, float radius, float
     }
     const Uint8 alphaByte = AlphaByte(alpha);
     const int r = std::clamp(std::max(Round(radius), line), line, std::min(width, height) / 2);
-    // An opaque fill needs no blending, and the software renderer copies it much faster.
-    SDL_SetRenderDrawBlendMode(_renderer, alphaByte == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(_renderer, color.R, color.G, color.B, alphaByte);
     const SDL_Rect edges[4] = {{left + r, top, width - 2 * r, line},
                                {left + r, bottom - line, width - 2 * r, line},
                                {left, top + r, line, height - 2 * r},
                                {right - line, top + r, line, height - 2 * r}};
-    SDL_RenderFillRects(_renderer, edges, 4);
-    SDL_Texture* ring = Corner(r, line);
-    if (ring == nullptr) {
-        return;
+    Fill(edges, 4, color, alphaByte);
+    if (SDL_Texture* ring = Corner(r, line)) {
+        CopyCorners(ring, left, top, right, bottom, r, SDL_Color{color.R, color.G, color.B, alphaByte});
     }
-    SDL_SetTextureColorMod(ring, color.R, color.G, color.B);
-    SDL_SetTextureAlphaMod(ring, alphaByte);
-    const SDL_Rect sources[4] = {{0, 0, r, r}, {r, 0, r, r}, {0, r, r, r}, {r, r, r, r}};
-    const SDL_Rect targets[4] = {
-        {left, top, r, r}, {right - r, top, r, r}, {left, bottom - r, r, r}, {right - r, bottom - r, r, r}};
-    for (int i = 0; i < 4; ++i) {
-        SDL_RenderCopy(_renderer, ring, &sources[i], &targets[i]);
-    }
-    _drawCalls += 5;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/sdl/AssetReader.h"
 #include "engine/sdl/CanvasView.h"
+#include "engine/sdl/DrawList.h"
 #include "engine/sdl/PictureCache.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/widgets/Animator.h"
@@ -13,6 +14,8 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -28,11 +31,11 @@ class World;
 // Draws a world into an SDL renderer: the sky, the scene's sprites on the ground plane through the
 // main camera (flat ones first, then standing ones from far to near, then particles and scene
 // labels), then the interface canvas on top in tree order, the canvas letterboxed into the output.
-// What holds still is kept in layers and copied, so a frame costs what moves in it: the sky and
-// the ground (scrolled while the camera glides), the town over it (the standing sprites that have
-// not changed for a while; the ones that move are drawn over it with what lies in front of
-// them), and under an open panel's dimming screen everything below the dimming, drawn again only
-// now and then. A frame looks the same as one drawn afresh. Owned by the window or the offscreen
+// What holds still is kept in layers: the sky and the ground (scrolled while the camera glides),
+// the whole frame shown last (drawn again only where this frame's list of drawing operations
+// differs from the last one's), and under an open panel's dimming screen everything below the
+// dimming, drawn again only now and then. A frame looks the same as one drawn afresh. Owned by
+// the window or the offscreen
 // renderer, with the SDL renderer it draws into.
 class WorldRenderer {
 public:
@@ -41,18 +44,17 @@ public:
     WorldRenderer(const WorldRenderer&) = delete;
     WorldRenderer& operator=(const WorldRenderer&) = delete;
 
-    // Draws one frame into the renderer's whole output (the caller presents it).
-    void Draw(const World& world);
+    // Draws one frame into the renderer's whole output (the caller presents it). False when it
+    // is the same as the frame before, pixel for pixel, so presenting it can wait.
+    bool Draw(const World& world);
     // The canvas placement of the last frame drawn (or of the output now, before any).
     const CanvasView& View() const { return _view; }
     // Statistics of the last frame, for the benchmark.
     int DrawCalls() const { return _drawCalls; }
-    // The standing sprites of the scene drawn in the last frame (the others came from a layer).
-    int StandingSpritesDrawn() const { return _standingDrawn; }
     TextCache& Texts() { return _texts; }
-    // Without the town layer and the layer under a dimming screen every frame draws every
-    // sprite and widget, to compare against (the ground layer stays).
-    void KeepStillLayers(bool keep) { _keepStillLayers = keep; }
+    // Without the frame layer and the layer under a dimming screen every frame draws every
+    // sprite and widget whole, to compare against (the ground layer stays).
+    void KeepLayers(bool keep) { _keepLayers = keep; }
     PictureCache& Pictures() { return _pictures; }
 
 private:
@@ -67,34 +69,6 @@ private:
         SDL_Rect Clip{0, 0, 0, 0};
     };
 
-    // How a standing sprite is drawn this frame; the same look two frames running draws the same
-    // pixels.
-    struct StandingLook {
-        const SceneSprite* Sprite = nullptr;
-        std::string Picture;
-        SDL_FRect Box{0.0f, 0.0f, 0.0f, 0.0f};
-        Color Tint;
-        float Alpha = 1.0f;
-        float Rotation = 0.0f;
-        float Stretch = 1.0f;
-        // What the picture may cover (a breathing one rises above its box).
-        SDL_FRect Bounds{0.0f, 0.0f, 0.0f, 0.0f};
-        // Unchanged long enough to be in the town layer.
-        bool Settled = false;
-        bool operator==(const StandingLook& other) const {
-            return Sprite == other.Sprite && Picture == other.Picture && Box.x == other.Box.x &&
-                   Box.y == other.Box.y && Box.w == other.Box.w && Box.h == other.Box.h &&
-                   Tint == other.Tint && Alpha == other.Alpha && Rotation == other.Rotation &&
-                   Stretch == other.Stretch;
-        }
-    };
-    struct Stillness {
-        StandingLook Look;
-        int Frames = 0;
-    };
-    // Frames a standing sprite must look the same before it joins the town layer: a figure
-    // pausing for a moment, or a marker at the turn of its bounce, stays off it.
-    static constexpr int SettleFrames = 30;
     // Which part of the canvas tree a pass draws, around the topmost dimming screen.
     enum class CanvasPass { Everything, UpToDim, AfterDim };
 
@@ -105,16 +79,23 @@ private:
     bool DrawBackground(const Camera* camera, const std::vector<SceneSprite*>& flat);
     // A layer's pixels within `area` onto the output as they are.
     void CopyLayer(SDL_Texture* layer, const SDL_Rect& area);
-    // The standing sprites over the ground layer: the settled ones from the town layer, the
-    // others drawn over it.
-    void DrawTown(const Camera& camera, const std::vector<SceneSprite*>& standing);
-    // Makes the town layer hold the ground and the settled sprites; false when there is none.
-    bool TownLayerReady(const std::vector<StandingLook>& looks,
-                        const std::vector<const SceneSprite*>& settled);
-    // The pixel areas of the sprites that are not settled, overlapping ones merged.
-    std::vector<SDL_Rect> MovingAreas(const std::vector<StandingLook>& looks) const;
-    StandingLook LookOf(const SceneSprite& sprite, const Camera& camera) const;
-    void DrawLook(const StandingLook& look);
+    // Makes a layer (nullptr: the output) the target of what is drawn next; a layer drawn into
+    // changes its version. False when the renderer refused.
+    bool DrawInto(SDL_Texture* layer);
+    // A copy of a texture, modulated by `color` (its alpha too), with the texture's own blending
+    // unless another is given; onto the output it is recorded in the frame's list.
+    void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, SDL_Color color,
+              double rotation = 0.0, std::optional<SDL_BlendMode> blend = std::nullopt);
+    // Filled rectangles (up to four) of one colour.
+    void Fill(const SDL_Rect* rects, int count, Color color, Uint8 alpha);
+    void Emit(DrawList::Op op);
+    // The four quarters of a disc (or ring) of radius r as the corners of a rectangle.
+    void CopyCorners(SDL_Texture* disc, int left, int top, int right, int bottom, int r, SDL_Color color);
+    // Makes the frame layer as large as the output; false when there is none.
+    bool FrameLayerReady();
+    // Draws again in the frame layer only where this frame's list differs from the one shown,
+    // then copies the layer onto the output.
+    void ShowFrame();
     // Draws the scene and the canvas, the part under an open panel's dimming from its layer.
     void DrawWorld(const World& world, const GameObject* canvas);
     // Draws the scene and the canvas up to the dimming into the dimming layer when it is out of
@@ -152,7 +133,7 @@ private:
     void SetClip(const SDL_Rect& clip);
 
     SDL_Renderer* _renderer;
-    bool _keepStillLayers = true;
+    bool _keepLayers = true;
     bool _softwareRenderer = false;
     // The texture drawn into (nullptr: the output), restored after drawing into a layer.
     SDL_Texture* _target = nullptr;
@@ -163,6 +144,21 @@ private:
     PictureCache _pictures;
     CanvasView _view;
     SDL_Rect _canvasClip{0, 0, 0, 0};
+    // The clip set last, which the recorded operations carry.
+    SDL_Rect _clip{0, 0, 0, 0};
+    bool _clipped = false;
+    SDL_Texture* _currentTarget = nullptr;
+    std::unordered_map<SDL_Texture*, std::uint64_t> _layerVersions;
+    // What is on the screen: the frame drawn last, kept whole in a layer, and the list it was
+    // drawn from; this frame's list is compared with it.
+    bool _recording = false;
+    bool _changed = true;
+    DrawList _frame;
+    DrawList _shown;
+    SDL_Texture* _frameLayer = nullptr;
+    int _frameWidth = 0;
+    int _frameHeight = 0;
+    bool _frameFailed = false;
     std::map<std::pair<int, int>, SDL_Texture*> _corners;
     SDL_Texture* _sky = nullptr;
     int _skyWidth = 0;
@@ -180,15 +176,6 @@ private:
     double _anchorZ = 0.0;
     int _scrollX = 0;
     int _scrollY = 0;
-    // Counts the changes of the ground layer, so the town layer knows when it is out of date.
-    std::uint64_t _groundVersion = 0;
-    std::map<const SceneSprite*, Stillness> _stillness;
-    SDL_Texture* _town = nullptr;
-    int _townWidth = 0;
-    int _townHeight = 0;
-    bool _townFailed = false;
-    std::uint64_t _townGroundVersion = 0;
-    std::vector<const SceneSprite*> _townSettled;
     // The scene and the canvas up to the dimming screen of an open panel, with what they were
     // drawn for and how many frames ago.
     SDL_Texture* _underDim = nullptr;
@@ -198,5 +185,4 @@ private:
     std::vector<double> _underDimSignature;
     int _underDimAge = 0;
     int _drawCalls = 0;
-    int _standingDrawn = 0;
 };
