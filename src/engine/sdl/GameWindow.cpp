@@ -219,7 +219,12 @@ bool GameWindow::Frame(World& world) {
 
 void GameWindow::Draw(World& world, double workMilliseconds) {
     const Uint64 drawStart = SDL_GetPerformanceCounter();
-    _impl->Drawer->Draw(world);
+    const bool changed = _impl->Drawer->Draw(world);
+    // Nothing moved by a pixel: the screen already shows the frame, and presenting it again
+    // would only cost the display's work.
+    if (!changed && !_impl->Damaged) {
+        return;
+    }
     const Uint64 presentStart = SDL_GetPerformanceCounter();
     SDL_RenderPresent(_impl->Renderer);
     _impl->Damaged = false;

@@ -51,7 +51,8 @@ public:
     void WhileAway(std::function<bool()> work);
     // Whether the window is seen: focused and not minimised.
     bool Seen() const;
-    // The frames drawn so far (kept only when the options name a file).
+    // The frames presented so far (kept only when the options name a file); a frame the same as
+    // the one on the screen is not presented.
     const FrameStats* Stats() const;
     // Writes the frame statistics to the options' file; false when it could not be written.
     bool WriteFrameStats() const;
