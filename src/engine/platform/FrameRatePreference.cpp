@@ -4,6 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
+
 namespace {
 
 constexpr const char* Key = "frameRate";
@@ -16,7 +20,7 @@ bool Offered(int framesPerSecond) {
 } // namespace
 
 int FrameRatePreference::PlatformDefault() {
-#if defined(__EMSCRIPTEN__) || defined(__ANDROID__) || defined(__APPLE__)
+#if defined(__EMSCRIPTEN__) || defined(__ANDROID__) || (defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE)
     return Battery;
 #else
     return Smooth;

@@ -35,8 +35,7 @@ class World;
 // the whole frame shown last (drawn again only where this frame's list of drawing operations
 // differs from the last one's), and under an open panel's dimming screen everything below the
 // dimming, drawn again only now and then. A frame looks the same as one drawn afresh. Owned by
-// the window or the offscreen
-// renderer, with the SDL renderer it draws into.
+// the window or the offscreen renderer, with the SDL renderer it draws into.
 class WorldRenderer {
 public:
     WorldRenderer(SDL_Renderer* renderer, const AssetReader& assets);
@@ -49,13 +48,13 @@ public:
     bool Draw(const World& world);
     // The canvas placement of the last frame drawn (or of the output now, before any).
     const CanvasView& View() const { return _view; }
-    // Statistics of the last frame, for the benchmark.
+    // Statistics of the last frame, for the benchmark: the drawing calls made to SDL.
     int DrawCalls() const { return _drawCalls; }
     TextCache& Texts() { return _texts; }
+    PictureCache& Pictures() { return _pictures; }
     // Without the frame layer and the layer under a dimming screen every frame draws every
     // sprite and widget whole, to compare against (the ground layer stays).
     void KeepLayers(bool keep) { _keepLayers = keep; }
-    PictureCache& Pictures() { return _pictures; }
 
 private:
     // Where an interface object and what lies under it are drawn: canvas point p shows at
@@ -147,6 +146,7 @@ private:
     // The clip set last, which the recorded operations carry.
     SDL_Rect _clip{0, 0, 0, 0};
     bool _clipped = false;
+    // What SDL draws into now (nullptr: the output).
     SDL_Texture* _currentTarget = nullptr;
     std::unordered_map<SDL_Texture*, std::uint64_t> _layerVersions;
     // What is on the screen: the frame drawn last, kept whole in a layer, and the list it was
