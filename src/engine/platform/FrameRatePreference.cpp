@@ -4,10 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#if defined(__APPLE__)
-#include <TargetConditionals.h>
-#endif
-
 namespace {
 
 constexpr const char* Key = "frameRate";
@@ -20,11 +16,10 @@ bool Offered(int framesPerSecond) {
 } // namespace
 
 int FrameRatePreference::PlatformDefault() {
-#if defined(__EMSCRIPTEN__) || defined(__ANDROID__) || (defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE)
+    // On every platform: the town moves slowly (walking figures, rising texts), so 30 frames a
+    // second look nearly as smooth as 60 at about half the drawing; a player who wants every
+    // display refresh chooses it in the settings.
     return Battery;
-#else
-    return Smooth;
-#endif
 }
 
 void FrameRatePreference::Load(const IStorage& storage, std::vector<std::string>& errors) {

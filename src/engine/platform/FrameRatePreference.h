@@ -14,8 +14,7 @@ public:
     static constexpr int Smooth = 60;
     static constexpr int Battery = 30;
 
-    // What a fresh installation runs at: a desktop is plugged in and drawn smoothly; a phone
-    // (and a phone's browser) saves its battery.
+    // What a fresh installation runs at.
     static int PlatformDefault();
 
     int FramesPerSecond() const { return _framesPerSecond; }
