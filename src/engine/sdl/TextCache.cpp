@@ -259,6 +259,7 @@ void TextCache::EndFrame() {
     for (auto it = _textures.begin(); it != _textures.end();) {
         if (_frame - it->second.LastUsedFrame > UnusedFramesBeforeEviction) {
             SDL_DestroyTexture(it->second.Texture);
+            ++_freed;
             it = _textures.erase(it);
         } else {
             ++it;

@@ -56,6 +56,8 @@ public:
     int WidestWord(const std::string& text, int pixelSize, bool bold);
     // Marks the end of a frame; drops textures not drawn for a few seconds.
     void EndFrame();
+    // How many textures were freed so far (a freed address may come back for another).
+    std::uint64_t Freed() const { return _freed; }
     std::size_t TextureCount() const { return _textures.size(); }
 
     // Where the fonts are looked for, the first found wins.
@@ -73,4 +75,5 @@ private:
     std::unordered_map<std::string, std::string> _fitted;
     std::unordered_map<std::string, int> _widestWords;
     std::uint64_t _frame = 0;
+    std::uint64_t _freed = 0;
 };
