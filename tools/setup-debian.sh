@@ -6,6 +6,8 @@ set -euo pipefail
 
 packages=(cmake g++ make clang-format libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
+          # the zones' real clock rules for the daily calendar's tests.
+          tzdata
           # clang and its runtime libraries (libFuzzer, sanitizers) for tools/fuzz.sh.
           clang libclang-rt-14-dev
           # matplotlib for the pacing report's charts (tools/balance/report).

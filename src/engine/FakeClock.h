@@ -14,6 +14,9 @@ public:
         return DateTime::FromUtcCalendar(year, month, day, hour, minute, second)
             .AddSeconds(-_utcOffsetSeconds);
     }
+    CalendarFields ToLocalCalendar(DateTime moment) const override {
+        return moment.AddSeconds(_utcOffsetSeconds).ToUtcCalendar();
+    }
 
     void Set(DateTime now) { _now = now; }
     void Advance(double seconds) { _now = _now.AddSeconds(seconds); }
