@@ -66,6 +66,15 @@ protected:
     std::vector<int>& Positions() { return Heroes().GetTeamData(0)->AssignedHeroes; }
     std::string Slot(int position) { return "TeamSlot" + std::to_string(position); }
     std::string ListBox(int hero) { return "TeamListBox" + std::to_string(hero); }
+    // Sends the team on the first rung at that difficulty and lets it come back in view.
+    void SendAndComplete(int difficulty) {
+        Heroes().GetAdventureData(1)->AdventureDifficulty = difficulty;
+        OpenHeroes();
+        Tap("SendTeamButton");
+        Heroes().CurrentAdventure()->CurrentAdventureTime =
+            Heroes().CurrentAdventure()->AdventureCompletionTime;
+        Settle();
+    }
 };
 
 TEST_F(HeroesPanelTest, OpensOnTeamSetupOrOnTheRunningAdventureFromTheBarAndTheSideButton) {
@@ -359,11 +368,7 @@ class HeroRewardsTest : public HeroesPanelTest, public ::testing::WithParamInter
 
 TEST_P(HeroRewardsTest, AWinShowsFourCardsALossTwoAndTwoMoreForAVideo) {
     const OutcomeCase& c = GetParam();
-    Heroes().GetAdventureData(1)->AdventureDifficulty = c.Difficulty;
-    OpenHeroes();
-    Tap("SendTeamButton");
-    Heroes().CurrentAdventure()->CurrentAdventureTime = Heroes().CurrentAdventure()->AdventureCompletionTime;
-    Settle();
+    SendAndComplete(c.Difficulty);
     Tap("ClaimAdventureRewardButton");
     const auto faceUp = [&] {
         int up = 0;
@@ -413,11 +418,7 @@ protected:
 
 TEST_P(UnclaimedOutcomeTest, AnOutcomeLeftUnclaimedAtAQuitIsClaimedOnceAfterTheNextStart) {
     const OutcomeCase& c = GetParam();
-    Heroes().GetAdventureData(1)->AdventureDifficulty = c.Difficulty;
-    OpenHeroes();
-    Tap("SendTeamButton");
-    Heroes().CurrentAdventure()->CurrentAdventureTime = Heroes().CurrentAdventure()->AdventureCompletionTime;
-    Settle();
+    SendAndComplete(c.Difficulty);
     ASSERT_TRUE(Shown("ClaimRewardPanel"));
     ASSERT_FALSE(Heroes().AdventureRunning()) << "resolved";
     AutosaveQuitAndStart();
@@ -481,11 +482,7 @@ TEST_F(HeroesPanelTest, ACardShowsItsAmountCutToAWholeNumber) {
 }
 
 TEST_F(HeroesPanelTest, ClosedBeforeTheClaimThePanelReturnsToTheOutcome) {
-    Heroes().GetAdventureData(1)->AdventureDifficulty = 0;
-    OpenHeroes();
-    Tap("SendTeamButton");
-    Heroes().CurrentAdventure()->CurrentAdventureTime = Heroes().CurrentAdventure()->AdventureCompletionTime;
-    Settle();
+    SendAndComplete(0);
     ASSERT_TRUE(Shown("ClaimRewardPanel"));
     Tap("HeroesCloseButton");
     OpenHeroes();
