@@ -6,13 +6,13 @@ set -euo pipefail
 
 packages=(cmake g++ make clang-format libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
-          # the zones' real clock rules for the daily calendar's tests.
-          tzdata
           # clang and its runtime libraries (libFuzzer, sanitizers) for tools/fuzz.sh.
           clang libclang-rt-14-dev
           # matplotlib for the pacing report's charts (tools/balance/report).
           python3-matplotlib
-          # the sources of the locale the number formatting tests build (a decimal comma).
+          # The zone rules the simulated clocks and their tests read.
+          tzdata
+          # The sources of the locale the number formatting tests build (a decimal comma).
           locales)
 for group in "$@"; do
   case $group in

@@ -1,5 +1,4 @@
 #include "engine/FakeClock.h"
-#include "engine/SystemClock.h"
 #include "support/MetaFixture.h"
 
 #include <cstdlib>
@@ -159,35 +158,19 @@ INSTANTIATE_TEST_SUITE_P(
                       RewardCase{"GeneratorLevels", DailyRewardType::Generator, 1, 5, 0.0, 0, 0, 7}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-// A clock set by hand that reads the local calendar through the C library, with the zone's real
-// rules (its clock changes included), as the device's clock does.
-class ZonedClock final : public IClock {
-public:
-    DateTime Now() const override { return _now; }
-    DateTime FromLocalCalendar(int year, int month, int day, int hour, int minute,
-                               int second) const override {
-        return SystemClock{}.FromLocalCalendar(year, month, day, hour, minute, second);
-    }
-    CalendarFields ToLocalCalendar(DateTime moment) const override {
-        return SystemClock{}.ToLocalCalendar(moment);
-    }
-    // Shows that local time; in an hour the clock shows twice, `summerTime` picks the first pass
-    // (1) or the second (0).
-    void Set(int month, int day, int hour, int minute, int second, int summerTime) {
-        std::tm local{};
-        local.tm_year = 2026 - 1900;
-        local.tm_mon = month - 1;
-        local.tm_mday = day;
-        local.tm_hour = hour;
-        local.tm_min = minute;
-        local.tm_sec = second;
-        local.tm_isdst = summerTime;
-        _now = DateTime::FromUnixSeconds(static_cast<double>(std::mktime(&local)));
-    }
-
-private:
-    DateTime _now;
-};
+// The moment the device's local calendar shows that time of 2026; in an hour the clock shows
+// twice, `summerTime` picks the first pass (1) or the second (0).
+DateTime LocalReading(int month, int day, int hour, int minute, int second, int summerTime) {
+    std::tm local{};
+    local.tm_year = 2026 - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = summerTime;
+    return DateTime::FromUnixSeconds(static_cast<double>(std::mktime(&local)));
+}
 
 // One look at the calendar: the local time the clock shows, whether a day is open then, and
 // whether the player collects (collecting what is closed changes nothing).
@@ -220,7 +203,8 @@ protected:
         }
         setenv("TZ", GetParam().zone, 1);
         tzset();
-        auto owner = std::make_unique<ZonedClock>();
+        // The simulated clock of the command line's runs: the device's zone with its real rules.
+        auto owner = std::make_unique<FakeClock>(FakeClock::InDeviceZone(DateTime{}));
         zoned = owner.get();
         Services::SetClock(std::move(owner));
     }
@@ -233,7 +217,7 @@ protected:
         tzset();
         DailyRewardsTest::TearDown();
     }
-    ZonedClock* zoned = nullptr;
+    FakeClock* zoned = nullptr;
 
 private:
     std::optional<std::string> _savedZone;
@@ -243,7 +227,7 @@ TEST_P(DailyRewardsInZones, OneDayOpensPerLocalDay) {
     InitAll();
     int step = 0;
     for (const DailyStep& at : GetParam().steps) {
-        zoned->Set(at.Month, at.Day, at.Hour, at.Minute, at.Second, at.SummerTime);
+        zoned->Set(LocalReading(at.Month, at.Day, at.Hour, at.Minute, at.Second, at.SummerTime));
         // What a frame does before anyone asks.
         dailyRewards->Update(0.0f);
         EXPECT_EQ(dailyRewards->CanCollectDailyReward(), at.Open)
