@@ -118,6 +118,7 @@ bool GameWindow::Frame(World& world) {
         return false;
     }
     bool running = true;
+    _impl->Drawer->FitCanvas(world);
     Input* input = Input::Find(world);
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {

@@ -45,6 +45,15 @@ public:
     const TextTexture* Get(const std::string& text, const TextStyle& style);
     // The width in pixels of the text on one line.
     int MeasureWidth(const std::string& text, int pixelSize, bool bold);
+    // The height of one line in pixels (the font's ascent and descent).
+    int LineHeight(int pixelSize, bool bold);
+    // The text cut to fit `width` pixels on one line, ending in "…" where it was cut.
+    const std::string& FitLine(const std::string& text, int pixelSize, bool bold, int width);
+    // The paragraph cut after the last whole word that keeps it within `height` pixels, ending in
+    // "…" where it was cut.
+    const std::string& FitParagraph(const std::string& text, const TextStyle& style, int height);
+    // The width in pixels of the text's widest word (wrapping breaks a word wider than its line).
+    int WidestWord(const std::string& text, int pixelSize, bool bold);
     // Marks the end of a frame; drops textures not drawn for a few seconds.
     void EndFrame();
     std::size_t TextureCount() const { return _textures.size(); }
@@ -60,5 +69,8 @@ private:
     std::string _boldPath;
     std::map<std::tuple<int, bool, int>, TTF_Font*> _fonts;
     std::unordered_map<std::string, TextTexture> _textures;
+    // Cut texts by their text, style and room, so an overlong text is measured once.
+    std::unordered_map<std::string, std::string> _fitted;
+    std::unordered_map<std::string, int> _widestWords;
     std::uint64_t _frame = 0;
 };

@@ -27,8 +27,9 @@
 
 namespace {
 
-// The bars beside a canvas that does not fill the window.
-constexpr Color LetterboxColor = Color::Hex(0x1E1A18);
+// The margins beside a canvas that does not fill the window: the web page's own background
+// (web/index.html and its manifest use the same), so margins and page read as one.
+constexpr Color LetterboxColor = Color::Hex(0x2B2320);
 constexpr Color SkyTop = Color::Hex(0x8FD3FF);
 constexpr Color SkyBottom = Color::Hex(0xE6F7FF);
 // A pressed button shrinks to this while held.
@@ -78,7 +79,7 @@ WorldRenderer::WorldRenderer(SDL_Renderer* renderer, const AssetReader& assets)
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
-    _view = CanvasView::Fit(width, height);
+    _view = CanvasView::Fit(width, height, Canvas::HeightToFill(width, height));
 }
 
 WorldRenderer::~WorldRenderer() {
@@ -98,16 +99,17 @@ WorldRenderer::~WorldRenderer() {
 
 void WorldRenderer::Draw(const World& world) {
     _drawCalls = 0;
+    _drawnTexts.clear();
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
-    _view = CanvasView::Fit(width, height);
+    _view = CanvasView::Fit(width, height, Canvas::CurrentHeight(world));
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, LetterboxColor.R, LetterboxColor.G, LetterboxColor.B, 255);
     SDL_RenderClear(_renderer);
 
     _canvasClip = SDL_Rect{Round(_view.OffsetX), Round(_view.OffsetY), Round(Canvas::Width * _view.Scale),
-                           Round(Canvas::Height * _view.Scale)};
+                           Round(_view.CanvasHeight * _view.Scale)};
     SetClip(_canvasClip);
     DrawScene(world);
     if (const GameObject* canvas = world.Find(Canvas::ObjectName);
@@ -117,6 +119,13 @@ void WorldRenderer::Draw(const World& world) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     _texts.EndFrame();
     _pictures.EndFrame();
+}
+
+void WorldRenderer::FitCanvas(World& world) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    Canvas::Fit(world, Canvas::HeightToFill(width, height));
 }
 
 void WorldRenderer::SetClip(const SDL_Rect& clip) {
@@ -421,7 +430,7 @@ void WorldRenderer::DrawNode(const GameObject& object, NodeState state) {
     const auto* layout = object.GetComponent<RectTransform>();
     const auto* animator = object.GetComponent<Animator>();
     const auto* button = object.GetComponent<Button>();
-    Rect rect{0.0f, 0.0f, Canvas::Width, Canvas::Height};
+    Rect rect{0.0f, 0.0f, Canvas::Width, _view.CanvasHeight};
     if (layout != nullptr) {
         rect = layout->CanvasRect();
     }
@@ -604,6 +613,7 @@ void WorldRenderer::DrawLabel(const Label& label, const SDL_FRect& box, const No
     // Texts are drawn at the canvas's scale and then scaled with their animation, so a pulse does
     // not draw the text again every frame.
     const float availableWidth = box.w / state.Scale;
+    const float availableHeight = box.h / state.Scale;
     TextStyle style;
     style.PixelSize = std::max(1, Round(label.FontSize * _view.Scale));
     style.Bold = label.Bold;
@@ -614,31 +624,50 @@ void WorldRenderer::DrawLabel(const Label& label, const SDL_FRect& box, const No
                           : label.Align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                             : TTF_WRAPPED_ALIGN_CENTER;
     }
-    const TextTexture* text = _texts.Get(label.Text, style);
+    const std::string* shown = &label.Text;
+    const TextTexture* text = _texts.Get(*shown, style);
     if (text == nullptr) {
         return;
     }
-    if (label.ShrinkToFit && !label.Wrap && static_cast<float>(text->Width) > availableWidth + 0.5f) {
-        const int smallest = std::max(1, Round(label.MinFontSize * _view.Scale));
-        const int fitting = static_cast<int>(static_cast<float>(style.PixelSize) * availableWidth /
-                                             static_cast<float>(text->Width));
-        style.PixelSize = std::max(smallest, fitting);
-        text = _texts.Get(label.Text, style);
-        if (text == nullptr) {
-            return;
+    const int smallest = std::max(1, Round(label.MinFontSize * _view.Scale));
+    if (label.ShrinkToFit && !label.Wrap) {
+        // A line shrinks to fit across and to keep its letters within the rect's height; what still
+        // does not fit at the smallest size is cut with an ellipsis.
+        int fitting = style.PixelSize;
+        if (static_cast<float>(text->Width) > availableWidth + 0.5f) {
+            fitting = static_cast<int>(static_cast<float>(style.PixelSize) * availableWidth /
+                                       static_cast<float>(text->Width));
+        }
+        fitting = std::min(fitting, static_cast<int>(availableHeight + 0.5f));
+        if (fitting < style.PixelSize) {
+            style.PixelSize = std::max(smallest, fitting);
+            text = _texts.Get(*shown, style);
+        }
+        if (text != nullptr && static_cast<float>(text->Width) > availableWidth + 0.5f) {
+            shown =
+                &_texts.FitLine(label.Text, style.PixelSize, style.Bold, static_cast<int>(availableWidth));
+            text = _texts.Get(*shown, style);
         }
     }
     if (label.ShrinkToFit && label.Wrap) {
-        // A paragraph shrinks a step at a time until its lines fit the rect's height.
-        const int smallest = std::max(1, Round(label.MinFontSize * _view.Scale));
-        const float availableHeight = box.h / state.Scale;
-        while (static_cast<float>(text->Height) > availableHeight + 0.5f && style.PixelSize > smallest) {
+        // A paragraph shrinks a step at a time until its lines fit the rect's height, and is cut
+        // after its last whole word that fits when even the smallest size is too tall.
+        // A word wider than the line would be broken in two: the paragraph shrinks for it too.
+        const auto tooBig = [&] {
+            return static_cast<float>(text->Height) > availableHeight + 0.5f ||
+                   _texts.WidestWord(*shown, style.PixelSize, style.Bold) > style.WrapWidth;
+        };
+        while (text != nullptr && tooBig() && style.PixelSize > smallest) {
             style.PixelSize = std::max(smallest, style.PixelSize * 9 / 10);
-            text = _texts.Get(label.Text, style);
-            if (text == nullptr) {
-                return;
-            }
+            text = _texts.Get(*shown, style);
         }
+        if (text != nullptr && static_cast<float>(text->Height) > availableHeight + 0.5f) {
+            shown = &_texts.FitParagraph(label.Text, style, static_cast<int>(availableHeight));
+            text = _texts.Get(*shown, style);
+        }
+    }
+    if (text == nullptr) {
+        return;
     }
     const float width = static_cast<float>(text->Width) * state.Scale;
     const float height = static_cast<float>(text->Height) * state.Scale;
@@ -657,6 +686,17 @@ void WorldRenderer::DrawLabel(const Label& label, const SDL_FRect& box, const No
     if (state.Scale == 1.0f) {
         target.x = std::round(target.x);
         target.y = std::round(target.y);
+    }
+    if (_recordTexts) {
+        // The letters fill the em of each line; the font's line height adds room above and below.
+        const float room = std::max(0.0f, static_cast<float>(_texts.LineHeight(style.PixelSize, style.Bold) -
+                                                             style.PixelSize)) *
+                           0.5f * state.Scale;
+        const SDL_FRect letters{target.x, target.y + room, target.w, std::max(0.0f, target.h - 2.0f * room)};
+        const SDL_Rect clip = state.Clip;
+        const bool wordsWhole =
+            !label.Wrap || _texts.WidestWord(*shown, style.PixelSize, style.Bold) <= style.WrapWidth;
+        _drawnTexts.push_back(DrawnText{&label, *shown, box, letters, Intersects(letters, clip), wordsWhole});
     }
     SDL_SetTextureAlphaMod(text->Texture, AlphaByte(alpha));
     SDL_RenderCopyF(_renderer, text->Texture, nullptr, &target);

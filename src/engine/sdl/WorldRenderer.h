@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -35,10 +36,28 @@ public:
     WorldRenderer(const WorldRenderer&) = delete;
     WorldRenderer& operator=(const WorldRenderer&) = delete;
 
+    // Gives the world's canvas the height that fills the output's shape; the window and the
+    // offscreen renderer call it before each frame, so layout, taps and drawing agree.
+    void FitCanvas(World& world) const;
     // Draws one frame into the renderer's whole output (the caller presents it).
     void Draw(const World& world);
     // The canvas placement of the last frame drawn (or of the output now, before any).
     const CanvasView& View() const { return _view; }
+    // A text of the last frame: the label, the text drawn (cut to fit, perhaps), the box it was
+    // given and the box its letters took, in output pixels, and whether any of it showed inside
+    // the clip (a list's rows scrolled away do not), and whether every word stayed whole (a
+    // paragraph breaks a word wider than its line).
+    struct DrawnText {
+        const Label* Source = nullptr;
+        std::string Text;
+        SDL_FRect Box{0, 0, 0, 0};
+        SDL_FRect Letters{0, 0, 0, 0};
+        bool Visible = true;
+        bool WordsWhole = true;
+    };
+    // Keeps the texts of each frame from now on, for tests that check every text fits its box.
+    void RecordTexts(bool record) { _recordTexts = record; }
+    const std::vector<DrawnText>& DrawnTexts() const { return _drawnTexts; }
     // Statistics of the last frame, for the benchmark.
     int DrawCalls() const { return _drawCalls; }
     TextCache& Texts() { return _texts; }
@@ -108,4 +127,6 @@ private:
     int _scrollX = 0;
     int _scrollY = 0;
     int _drawCalls = 0;
+    bool _recordTexts = false;
+    std::vector<DrawnText> _drawnTexts;
 };

@@ -90,7 +90,7 @@ TEST_F(OffscreenRendererTest, DrawsTheSceneThenTheInterfaceLetterboxedIntoAPng) 
     }
     EXPECT_GT(colours.size(), 50u) << "the frame is nearly one flat colour";
 
-    EXPECT_EQ(renderer.PixelAt(10, 500), 0x1E1A18u) << "letterbox bar";
+    EXPECT_EQ(renderer.PixelAt(10, 500), 0x2B2320u) << "side margin";
     EXPECT_EQ(renderer.PixelAt(PixelX(540), PixelY(920)), 0xFF0000u)
         << "the scene sprite from the data folder";
     EXPECT_EQ(renderer.PixelAt(PixelX(60), PixelY(190)), 0xFFF8ECu) << "the top bar's card";
