@@ -7,6 +7,7 @@
 #include "engine/widgets/SceneSprite.h"
 #include "generators/GeneratorData.h"
 #include "scene/ResourceSpawner.h"
+#include "support/ScopedEnvironment.h"
 #include "ui/InterfaceFixture.h"
 #include "ui/framework/UIGeneratorsController.h"
 #include "ui/framework/UIPanel.h"
@@ -25,12 +26,9 @@ namespace {
 
 class MainScreenRenderTest : public InterfaceFixture {
 protected:
-    void SetUp() override {
-        // No display and no sound card on a build machine.
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        InterfaceFixture::SetUp();
-    }
+    OffscreenSdl offscreen;
+
+    void SetUp() override { InterfaceFixture::SetUp(); }
 };
 
 int Distance(std::uint32_t pixel, const Color& color) {

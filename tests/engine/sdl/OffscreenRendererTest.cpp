@@ -10,6 +10,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/SceneSprite.h"
 #include "engine/widgets/ScrollList.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -31,10 +32,9 @@ int PixelY(float canvasY) {
 
 class OffscreenRendererTest : public ::testing::Test {
 protected:
+    OffscreenSdl offscreen;
+
     void SetUp() override {
-        // No display and no sound card on a build machine.
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         Services::Logger().SetEcho(false);
         data.Write("art/test/red.svg",
                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" "

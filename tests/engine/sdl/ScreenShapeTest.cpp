@@ -5,6 +5,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "generators/GeneratorsManager.h"
 #include "scene/TownLayout.h"
+#include "support/ScopedEnvironment.h"
 #include "ui/InterfaceFixture.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIStyle.h"
@@ -32,9 +33,9 @@ int Distance(std::uint32_t a, std::uint32_t b) {
 
 class ScreenShapeTest : public InterfaceFixture {
 protected:
+    OffscreenSdl offscreen;
+
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         InterfaceFixture::SetUp();
         StartInterface();
         SkipLoading();

@@ -13,6 +13,7 @@
 #include "heroes/QuestsManager.h"
 #include "meta/StoryData.h"
 #include "rewards/IAPStore.h"
+#include "support/ScopedEnvironment.h"
 #include "ui/InterfaceFixture.h"
 #include "ui/framework/UIGeneratorsController.h"
 #include "ui/framework/UIHeroesController.h"
@@ -43,11 +44,9 @@ constexpr double LargestAmount = 999.9e27;
 // and the top bar's numbers must keep clear of each other and of its buttons.
 class TextFitTest : public InterfaceFixture {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        InterfaceFixture::SetUp();
-    }
+    OffscreenSdl offscreen;
+
+    void SetUp() override { InterfaceFixture::SetUp(); }
 
 public:
     using GameFixture::Data;
@@ -398,7 +397,7 @@ namespace {
 // The renderer's own fitting, on single labels: a paragraph shrinks until no word breaks across
 // lines, a line shrinks and then is cut with an ellipsis, and every text stays in its box.
 TEST(TextFitRenderTest, TextsShrinkThenCutAndKeepTheirWordsWhole) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const OffscreenSdl offscreen;
     struct Case {
         const char* Text;
         Rect Box;
