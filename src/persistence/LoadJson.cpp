@@ -91,6 +91,7 @@ void LoadJson::Apply(const MainSaveFile& file) {
     RewardCardSaveData::ToChest(file.UnclaimedRewardCards, data, data.ChestData);
     heroes.MainHeroData.CurrentAdventure = file.CurrentAdventure;
     heroes.MainHeroData.AdventureRunning = file.AdventureRunning;
+    heroes.MainHeroData.UnclaimedAdventureCards = file.UnclaimedAdventureCards;
 }
 
 void LoadJson::LoadGeneratorData(GeneratorData& data, const GeneratorSaveData& saved) const {

@@ -179,6 +179,7 @@ void PersistencyManager::StartNewGame(bool testMode, bool unlockedAllCharacters)
     }
     heroes.MainHeroData.AdventureRunning = false;
     heroes.MainHeroData.CurrentAdventure = 1;
+    heroes.MainHeroData.UnclaimedAdventureCards = 0;
     for (HeroData& hero : heroes.HeroesData) {
         hero.Unlocked = false;
         hero.CurrentLevel = hero.StartingLevel;

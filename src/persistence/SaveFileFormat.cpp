@@ -128,6 +128,7 @@ template <class Visit, RecordOf<MainSaveFile> Record> void Fields(Visit& visit, 
     visit("LastDailyRewardCollectedTimestamp", record.LastDailyRewardCollectedTimestamp);
     visit("LastTimePromoWasProposed", record.LastTimePromoWasProposed);
     visit("UnclaimedRewardCards", record.UnclaimedRewardCards);
+    visit("UnclaimedAdventureCards", record.UnclaimedAdventureCards);
 }
 
 // The dotted path of the value being handled ("savedGenerators[2].CurrentLevel"), for messages.

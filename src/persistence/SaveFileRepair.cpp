@@ -128,6 +128,7 @@ std::vector<std::string> SaveFileRepair::Repair(MainSaveFile& file) const {
     RepairTeams(file, notes);
     RepairAdventures(file, notes);
     RepairGameState(file, notes);
+    RepairUnclaimedAdventureCards(file, notes);
     return notes.Take();
 }
 
@@ -294,6 +295,18 @@ void SaveFileRepair::RepairAdventures(MainSaveFile& file, Notes& notes) const {
         notes.Clamp(at + "CurrentAdventureTime", saved.CurrentAdventureTime, 0,
                     std::numeric_limits<int>::max());
         notes.Resolve(at + "TeamOnAdventureID", saved.TeamOnAdventureID, _heroes.HeroTeamsData, -1, "team");
+    }
+}
+
+void SaveFileRepair::RepairUnclaimedAdventureCards(MainSaveFile& file, Notes& notes) const {
+    // An adventure owes the cards of a win or of a loss; any other count is no outcome.
+    const int cards = file.UnclaimedAdventureCards;
+    if (cards != 0 && cards != MainHeroData::AdventureCardsForWin &&
+        cards != MainHeroData::AdventureCardsForLoss) {
+        notes.Add("UnclaimedAdventureCards " + Text(std::int64_t{cards}) + " is not " +
+                  Text(std::int64_t{MainHeroData::AdventureCardsForLoss}) + " or " +
+                  Text(std::int64_t{MainHeroData::AdventureCardsForWin}) + "; set to 0");
+        file.UnclaimedAdventureCards = 0;
     }
 }
 

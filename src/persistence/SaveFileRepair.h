@@ -47,6 +47,7 @@ private:
     void RepairTeams(MainSaveFile& file, Notes& notes) const;
     void RepairAdventures(MainSaveFile& file, Notes& notes) const;
     void RepairGameState(MainSaveFile& file, Notes& notes) const;
+    void RepairUnclaimedAdventureCards(MainSaveFile& file, Notes& notes) const;
 
     const DataProvider& _data;
     const StoriesDataProvider& _stories;

@@ -76,6 +76,7 @@ MainSaveFile SaveJson::CreateSaveFile(DateTime date) const {
     file.CurrentAdventure = heroes.MainHeroData.CurrentAdventure;
     file.AdventureRunning = heroes.MainHeroData.AdventureRunning;
     file.AdventureRewardToCollect = false;
+    file.UnclaimedAdventureCards = heroes.MainHeroData.UnclaimedAdventureCards;
     return file;
 }
 
