@@ -18,6 +18,18 @@
 // Every field of the save file, record by record, each declared once: its key (in file order),
 // the saved field, the live field, the check it passes on loading and its value in a new game.
 // Only the keys added after the first files were written may be absent from a file.
+//
+// Adding a saved field takes two steps:
+// 1. Add the field to its save record (GeneratorSaveData.h...) at the place its key takes in the
+//    file, which is the end of the record for a file that players already have.
+// 2. Add one line to the record's binding below, at the same place: `Field(key, saved field, live
+//    field)` (or `Made(...)` with the two functions when the saved value is made from live
+//    state), `.Checked(...)` with the rule a loaded value must meet (a range, a catalogue table it
+//    names), `.NewGame(...)` or `.NewGameFrom(...)` with its value in a new game, and
+//    `.MayBeAbsent()`, since the files written before it lack it.
+// Saving, loading, the file's text and key order, the check of a loaded file, the new game and
+// the detection of missing keys then follow. A new record also gets a `SaveBinding` of its own
+// and one `RecordField` or `ArrayField` line in the root's.
 
 namespace SaveRules {
 
@@ -45,16 +57,6 @@ template <class Value> std::vector<Value> OrFresh(const std::vector<Value>& save
 
 template <> struct SaveBinding<JsonDateTime> {
     static void Fields(auto&& visit) { visit(JsonField("value", &JsonDateTime::value)); }
-};
-
-// The cards are checked as they are dealt back (RewardCardSaveData::ToChest).
-template <> struct SaveBinding<RewardCardSaveData> {
-    static void Fields(auto&& visit) {
-        visit(JsonField("Slot", &RewardCardSaveData::Slot));
-        visit(JsonField("RewardType", &RewardCardSaveData::RewardType));
-        visit(JsonField("RewardAmount", &RewardCardSaveData::RewardAmount));
-        visit(JsonField("ID", &RewardCardSaveData::ID));
-    }
 };
 
 template <> struct SaveBinding<EconomySaveData> {
