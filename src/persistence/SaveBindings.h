@@ -127,7 +127,9 @@ template <> struct SaveBinding<RewardsSaveData> {
                           at.FitLength(consumed, static_cast<std::size_t>(AchivementVideoSlotCount), false);
                       }
                   })
-                  .NewGame(std::vector<bool>(AchivementVideoSlotCount, false)));
+                  .NewGameFrom([](const VideoData&, const NewGameSetup&) {
+                      return std::vector<bool>(AchivementVideoSlotCount, false);
+                  }));
     }
 };
 
@@ -320,7 +322,9 @@ template <> struct SaveBinding<HeroTeamSaveData> {
                           }
                       }
                   })
-                  .NewGame(std::vector<int>(HeroTeamPositionCount, -1)));
+                  .NewGameFrom([](const HeroTeamData&, const NewGameSetup&) {
+                      return std::vector<int>(HeroTeamPositionCount, -1);
+                  }));
         // Saved from the adventure the team is on. A new game takes the team off it but keeps the
         // id it was loaded with.
         visit(
