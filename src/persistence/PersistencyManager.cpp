@@ -103,7 +103,7 @@ void PersistencyManager::StartNewGame(bool testMode, bool unlockedAllCharacters)
     setup.Now = clock.Now();
     setup.LongAgo = clock.FromLocalCalendar(2019, 1, 1, 0, 0, 0);
     // A new game leaves the date of the loaded save alone.
-    DateTime savedDate = loadManager.SavedDate;
-    LiveGame game{*_dataProvider, *_storiesDataProvider, *_heroesDataProvider, savedDate};
+    DateTime loadedDate = loadManager.SavedDate;
+    LiveGame game{*_dataProvider, *_storiesDataProvider, *_heroesDataProvider, loadedDate};
     NewGameRecord<MainSaveFile>(game, setup);
 }

@@ -216,7 +216,14 @@ template <class Live, class Saved, class Value, class LiveValue = Value> struct 
     bool ByEntry = false;
     // A key added after the first files were written: older files lack it.
     bool Optional = false;
+    // A file without it is no game at all, and is never loaded.
+    bool IsEssential = false;
 
+    SavedField Essential() const {
+        SavedField field = *this;
+        field.IsEssential = true;
+        return field;
+    }
     SavedField Checked(CheckFn check) const {
         SavedField field = *this;
         field.CheckWith = check;
@@ -304,7 +311,13 @@ template <class Root, class Record, class LiveRecord> struct SavedRecordField {
     Record Root::*Stored;
     LiveRecord& (*Access)(const LiveGame&);
     bool Optional = false;
+    bool IsEssential = false;
 
+    SavedRecordField Essential() const {
+        SavedRecordField field = *this;
+        field.IsEssential = true;
+        return field;
+    }
     void Save(const LiveGame& game, Root& saved) const { SaveRecord(Access(game), saved.*Stored); }
     void Load(const LiveGame& game, const Root& saved) const { LoadRecord(Access(game), saved.*Stored); }
     void NewGame(const LiveGame& game, const NewGameSetup& setup) const {
@@ -328,7 +341,16 @@ template <class Root, class Record, class LiveRecord> struct SavedArrayField {
     // What a record the file holds no element for (one added since) gets on loading.
     LoadBeyondFn LoadBeyond = nullptr;
     bool Optional = false;
+    // A file without the array, or with an empty one, is no game at all; names the entries.
+    bool IsEssential = false;
+    const char* EssentialEntries = nullptr;
 
+    SavedArrayField Essential(const char* entries) const {
+        SavedArrayField field = *this;
+        field.IsEssential = true;
+        field.EssentialEntries = entries;
+        return field;
+    }
     SavedArrayField Beyond(LoadBeyondFn beyond) const {
         SavedArrayField field = *this;
         field.LoadBeyond = beyond;

@@ -370,13 +370,17 @@ template <> struct SaveBinding<MainSaveFile> {
         const auto inYears = [](const auto& at, JsonDateTime& date) { at.Clamp(date); };
         visit(RecordField("savedEconomyData", &File::savedEconomyData,
                           [](const LiveGame& game) -> EconomyData& { return game.Data.EconomyData; }));
-        visit(RecordField("savedPlayerData", &File::savedPlayerData,
-                          [](const LiveGame& game) -> PlayerData& { return game.Data.PlayerData; }));
+        // The player, the generators and the date make a game: a file without them is no game
+        // (an empty object would load as one at level 0 with nothing built).
+        visit(RecordField("savedPlayerData", &File::savedPlayerData, [](const LiveGame& game) -> PlayerData& {
+                  return game.Data.PlayerData;
+              }).Essential());
         visit(RecordField("savedRewardsData", &File::savedRewardsData,
                           [](const LiveGame& game) -> VideoData& { return game.Data.VideoData; }));
         visit(ArrayField(
-            "savedGenerators", &File::savedGenerators,
-            [](const LiveGame& game) -> auto& { return game.Data.GeneratorsData; }));
+                  "savedGenerators", &File::savedGenerators,
+                  [](const LiveGame& game) -> auto& { return game.Data.GeneratorsData; })
+                  .Essential("generators"));
         visit(ArrayField(
             "savedCharacters", &File::savedCharacters,
             [](const LiveGame& game) -> auto& { return game.Data.CharacterTypesData; }));
@@ -406,9 +410,10 @@ template <> struct SaveBinding<MainSaveFile> {
         visit(ArrayField(
             "savedAdventures", &File::savedAdventures,
             [](const LiveGame& game) -> auto& { return game.Heroes.AdventuresData; }));
-        visit(Field("savedDate", &File::savedDate, [](const LiveGame& game) -> DateTime& {
-                  return game.SavedDate;
-              }).Checked(inYears));
+        visit(Field("savedDate", &File::savedDate,
+                    [](const LiveGame& game) -> DateTime& { return game.SavedDate; })
+                  .Essential()
+                  .Checked(inYears));
         visit(Field("ConsentGiven", &File::ConsentGiven, [](const LiveGame& game) -> bool& {
                   return game.Data.GameData.ConsentGiven;
               }).NewGame(false));

@@ -245,18 +245,24 @@ int NestingDepth(std::string_view text) {
     return deepest;
 }
 
-// What a file must hold to be a game at all: the player, the generators and the date. Without
-// them the file is damaged (an empty object is no game), whatever else it holds.
+// What a file must hold to be a game at all (the fields the bindings call essential). Without
+// them the file is damaged and cannot be loaded, whatever else it holds.
 std::optional<std::string> MissingRecord(const Json& json, const MainSaveFile& file) {
-    for (const char* key : {"savedPlayerData", "savedGenerators", "savedDate"}) {
-        if (!json.contains(key)) {
-            return std::string("holds no ") + key;
+    std::optional<std::string> absent;
+    std::optional<std::string> empty;
+    SaveBinding<MainSaveFile>::Fields([&](const auto& field) {
+        if (!field.IsEssential) {
+            return;
         }
-    }
-    if (file.savedGenerators.empty()) {
-        return std::string("holds no generators in savedGenerators");
-    }
-    return std::nullopt;
+        if (!json.contains(field.Key)) {
+            absent = absent ? absent : std::string("holds no ") + field.Key;
+        } else if constexpr (requires { field.EssentialEntries; }) {
+            if ((file.*field.Stored).empty() && !empty) {
+                empty = std::string("holds no ") + field.EssentialEntries + " in " + field.Key;
+            }
+        }
+    });
+    return absent ? absent : empty;
 }
 
 } // namespace

@@ -4,8 +4,9 @@
 
 std::vector<std::string> SaveFileRepair::Repair(MainSaveFile& file) const {
     SaveCorrections notes;
-    DateTime savedDate = file.savedDate;
-    const LiveGame game{_data, _stories, _heroes, savedDate};
+    // The checks read the file's own date, not this one.
+    DateTime unused;
+    const LiveGame game{_data, _stories, _heroes, unused};
     CheckRecord(notes, "", file, game, game);
     return notes.Take();
 }
