@@ -17,7 +17,8 @@
 
 // Every field of the save file, record by record, each declared once: its key (in file order),
 // the saved field, the live field, the check it passes on loading and its value in a new game.
-// Only the keys added after the first files were written may be absent from a file.
+// A file lacking any other key is damaged: only the keys that older files lack (the chest stock,
+// the achievement video slots and the keys added at the end since) are marked as may be absent.
 //
 // Adding a saved field takes two steps:
 // 1. Add the field to its save record (GeneratorSaveData.h...) at the place its key takes in the
