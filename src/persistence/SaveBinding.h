@@ -47,8 +47,8 @@ struct NewGameSetup {
 // A record the bindings copy to nothing: it only has a JSON form.
 struct NoLiveRecord {};
 
-// The fields of a save record; specialised for each record in SaveBindings.h. Each
-// specialisation names the live record (`Live`) and lists the fields in `Fields(visit)`.
+// The fields of a save record; specialised for each record in SaveBindings.h, whose
+// `Fields(visit)` calls `visit` once per field, in file order.
 template <class Saved> struct SaveBinding;
 
 // The corrections made to a loaded file, one line each, and the helpers that make them.
@@ -449,12 +449,14 @@ template <class Value> void SetEntry(std::vector<Value>& values, std::size_t ind
     }
 }
 
+// A field of the root record holding one nested record, copied to and from a record of the live game.
 template <class Root, class Record, class Access>
 auto RecordField(const char* key, Record Root::*stored, Access access) {
     using LiveRecord = std::remove_reference_t<std::invoke_result_t<Access, const LiveGame&>>;
     return SavedRecordField<Root, Record, LiveRecord>{key, stored, +access};
 }
 
+// A field of the root record holding an array that mirrors a catalogue array of the live game.
 template <class Root, class Record, class Access>
 auto ArrayField(const char* key, std::vector<Record> Root::*stored, Access access) {
     using Records = std::remove_reference_t<std::invoke_result_t<Access, const LiveGame&>>;
