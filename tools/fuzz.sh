@@ -9,11 +9,13 @@
 # `2,3` or `4-7` (default: the first CPU); the targets run side by side, the cores dealt to them in
 # turn, and a target given several cores runs that many fuzzing processes on them.
 #
-# Each target starts from its seed corpus in tests/fuzz/corpus/<target> and keeps the inputs it
-# learns in build/fuzz/corpus/<target>. Crashes, leaks, timeouts and out-of-memory inputs are
-# written to build/fuzz/findings/<target>/ and fuzzing goes on; a summary of the executions and
-# the findings is printed at the end. Keep a finding as a test by copying it (once the fault is
-# mended) into tests/fuzz/crashes/<target>/, which the test command replays.
+# The save loader starts from the seed corpus in tests/fuzz/corpus/save, the catalogue loader from
+# the files of data/catalogue as they are now (written into build/fuzz/seeds/catalogue at each
+# run); each keeps the inputs it learns in build/fuzz/corpus/<target>. Crashes, leaks, timeouts
+# and out-of-memory inputs are written to build/fuzz/findings/<target>/ and fuzzing goes on; a
+# summary of the executions and the findings is printed at the end. Keep a finding as a test by
+# copying it (once the fault is mended) into tests/fuzz/crashes/<target>/, which the test command
+# replays.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,7 +27,7 @@ while [ $# -gt 0 ]; do
     --seconds) seconds="$2"; shift 2 ;;
     --cores) cores="$2"; shift 2 ;;
     save|catalogue) targets+=("$1"); shift ;;
-    -h|--help) sed -n '2,17p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,20p' "$0"; exit 0 ;;
     *) echo "unknown argument: $1 (see --help)" >&2; exit 2 ;;
   esac
 done
@@ -60,6 +62,14 @@ for index in "${!targets[@]}"; do
   [ -n "${target_cpus[$target]:-}" ] || target_cpus[$target]="${cpu_list[$((index % ${#cpu_list[@]}))]}"
 done
 
+# A catalogue input is a file name on the first line and its text after it.
+rm -rf build/fuzz/seeds/catalogue
+mkdir -p build/fuzz/seeds/catalogue
+for file in data/catalogue/*.json; do
+  { basename "$file"; cat "$file"; } > "build/fuzz/seeds/catalogue/shipped-$(basename "$file" .json)"
+done
+seeds_of() { case "$1" in save) echo tests/fuzz/corpus/save ;; catalogue) echo build/fuzz/seeds/catalogue ;; esac; }
+
 pids=()
 for target in "${targets[@]}"; do
   cpus="${target_cpus[$target]}"
@@ -73,7 +83,7 @@ for target in "${targets[@]}"; do
     -fork="$workers" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
     -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -detect_leaks=0 \
     -dict="tests/fuzz/$target.dict" -artifact_prefix="build/fuzz/findings/$target/" \
-    "build/fuzz/corpus/$target" "tests/fuzz/corpus/$target" > "$log" 2>&1 &
+    "build/fuzz/corpus/$target" "$(seeds_of "$target")" > "$log" 2>&1 &
   pids+=($!)
 done
 status=0

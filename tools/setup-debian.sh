@@ -9,7 +9,9 @@ packages=(cmake g++ make clang-format libgtest-dev libgmock-dev libbenchmark-dev
           # clang and its runtime libraries (libFuzzer, sanitizers) for tools/fuzz.sh.
           clang libclang-rt-14-dev
           # matplotlib for the pacing report's charts (tools/balance/report).
-          python3-matplotlib)
+          python3-matplotlib
+          # The zone rules the simulated clocks and their tests read.
+          tzdata)
 for group in "$@"; do
   case $group in
     --web) packages+=(emscripten dpkg-dev libfreetype-dev) ;;

@@ -25,7 +25,9 @@ ctest --preset release -j "$jobs"
 echo "== pacing report on a small simulation"
 report_folder=build/release/balance-smoke
 rm -rf "$report_folder"
-tools/balance/report --seeds 2 --days 2 --active-days 0.1 --jobs "$jobs" --out "$report_folder" >/dev/null
+# Two start hours, a morning and an evening one, of the 24 the full report plays.
+tools/balance/report --seeds 2 --days 2 --active-days 0.1 --start-hours 9,21 --jobs "$jobs" \
+  --out "$report_folder" >/dev/null
 tools/balance/check_report "$report_folder"
 
 echo "== sanitizer build and tests"

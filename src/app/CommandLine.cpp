@@ -19,7 +19,6 @@
 #include "engine/MemoryStorage.h"
 #include "engine/SeededRandom.h"
 #include "engine/Services.h"
-#include "engine/SystemClock.h"
 #include "persistence/JsonDateTime.h"
 #include "persistence/PersistencyManager.h"
 
@@ -70,6 +69,41 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int year, int month) {
+    static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : Days[month - 1];
+}
+
+// "2026-03-02T09:00", a real date between the years 1970 and 9000 (a run of the longest length
+// then still ends before the clock's last year).
+bool ParseLocalDateTime(const std::string& text, LocalDateTime& moment) {
+    if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':') {
+        return false;
+    }
+    unsigned fields[5] = {};
+    const std::size_t starts[5] = {0, 5, 8, 11, 14};
+    const std::size_t lengths[5] = {4, 2, 2, 2, 2};
+    for (int i = 0; i < 5; ++i) {
+        const std::string part = text.substr(starts[i], lengths[i]);
+        if (!std::isdigit(static_cast<unsigned char>(part.front())) || !ParseUnsigned(part, fields[i])) {
+            return false;
+        }
+    }
+    const LocalDateTime parsed{static_cast<int>(fields[0]), static_cast<int>(fields[1]),
+                               static_cast<int>(fields[2]), static_cast<int>(fields[3]),
+                               static_cast<int>(fields[4])};
+    if (parsed.Year < 1970 || parsed.Year > 9000 || parsed.Month < 1 || parsed.Month > 12 || parsed.Day < 1 ||
+        parsed.Day > DaysInMonth(parsed.Year, parsed.Month) || parsed.Hour > 23 || parsed.Minute > 59) {
+        return false;
+    }
+    moment = parsed;
+    return true;
+}
+
 int CheckContent(const CommandLineOptions& options) {
     Services::Logger().SetEcho(false);
     DataProvider data;
@@ -77,8 +111,9 @@ int CheckContent(const CommandLineOptions& options) {
     HeroesDataProvider heroes;
     const CatalogueLoadResult result =
         options.CheckFolder.empty()
-            ? CatalogueLoader::LoadEmbedded(data, stories, heroes)
-            : CatalogueLoader::LoadFromFolder(options.CheckFolder, data, stories, heroes);
+            ? CatalogueLoader::LoadEmbedded(data, stories, heroes, CatalogueLoader::Checks::LoadAndContent)
+            : CatalogueLoader::LoadFromFolder(options.CheckFolder, data, stories, heroes,
+                                              CatalogueLoader::Checks::LoadAndContent);
     for (const auto& error : result.Errors) {
         std::cerr << error << "\n";
     }
@@ -116,10 +151,10 @@ void ReportSaves(PersistencyManager& persistency) {
 }
 
 int RunHeadless(const CommandLineOptions& options) {
-    auto clock = std::make_unique<FakeClock>(SystemClock().Now(), RunSetup::LocalUtcOffsetSeconds());
-    FakeClock& simulatedClock = *clock;
-    Services::SetClock(std::move(clock));
     RunSetup::InstallStorageAndRandom(options);
+    const auto continued = options.NewGame ? std::nullopt : RunSetup::SavedDate();
+    FakeClock& simulatedClock =
+        RunSetup::InstallSimulatedClock(RunSetup::HeadlessStart(options.Seconds, continued));
     std::cout << "data folder: " << Services::Storage().Folder() << "\n";
 
     GameSession session(RunSetup::SessionOptions(options, false));
@@ -171,9 +206,10 @@ PlaySchedule ScheduleOf(const CommandLineOptions& options) {
 // wait for the disk); the last save is written to the save folder when one was given.
 int RunProfile(const CommandLineOptions& options) {
     Services::Logger().SetEcho(false);
-    auto clock = std::make_unique<FakeClock>(SystemClock().Now(), RunSetup::LocalUtcOffsetSeconds());
-    FakeClock& simulatedClock = *clock;
-    Services::SetClock(std::move(clock));
+    FakeClock& simulatedClock = RunSetup::InstallSimulatedClock(DateTime{});
+    const LocalDateTime& start = options.Start;
+    simulatedClock.Set(
+        simulatedClock.FromLocalCalendar(start.Year, start.Month, start.Day, start.Hour, start.Minute, 0));
     auto storage = std::make_unique<MemoryStorage>();
     MemoryStorage& folder = *storage;
     Services::SetStorage(std::move(storage));
@@ -188,9 +224,12 @@ int RunProfile(const CommandLineOptions& options) {
         }
     }
     const PlaySchedule schedule = ScheduleOf(options);
-    std::cout << "playing " << schedule.Days << " day(s) as the " << schedule.Name
-              << " player: " << schedule.SessionCount() << " session(s) of " << schedule.SessionSeconds / 60.0
-              << " min, " << schedule.GapSeconds / 60.0 << " min apart\n";
+    char startText[32];
+    std::snprintf(startText, sizeof startText, "%04d-%02d-%02d %02d:%02d", start.Year, start.Month, start.Day,
+                  start.Hour, start.Minute);
+    std::cout << "playing " << schedule.Days << " day(s) as the " << schedule.Name << " player from "
+              << startText << " local time: " << schedule.SessionCount() << " session(s) of "
+              << schedule.SessionSeconds / 60.0 << " min, " << schedule.GapSeconds / 60.0 << " min apart\n";
     ProfileRunner runner(schedule, RunSetup::SessionOptions(options, false), simulatedClock);
     runner.SetRecorder(options.StatsFolder.empty() ? nullptr : &recorder);
     if (!runner.Run(&std::cout)) {
@@ -208,7 +247,8 @@ int RunProfile(const CommandLineOptions& options) {
 
 bool ParseMinutes(const std::string& value, std::optional<double>& target, bool allowZero) {
     double minutes = 0.0;
-    if (!ParseNumber(value, minutes) || minutes < 0.0 || (!allowZero && minutes == 0.0)) {
+    if (!ParseNumber(value, minutes) || minutes < 0.0 || (!allowZero && minutes == 0.0) ||
+        minutes * 60.0 > CommandLineOptions::MaxSeconds) {
         return false;
     }
     target = minutes;
@@ -221,8 +261,9 @@ bool CheckScheduleOptions(const CommandLineOptions& options, std::string& error)
         error = "--profile takes active, engaged or casual, not \"" + options.Profile + "\"";
         return false;
     }
-    if (!options.PlaysSchedule() && (options.DaysGiven || !options.StatsFolder.empty())) {
-        error = "--days and --stats-out need --profile or --session-minutes";
+    if (!options.PlaysSchedule() &&
+        (options.DaysGiven || options.StartGiven || !options.StatsFolder.empty())) {
+        error = "--days, --start and --stats-out need --profile or --session-minutes";
         return false;
     }
     if (!options.Profile.empty() || !options.PlaysSchedule()) {
@@ -265,8 +306,11 @@ std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string
             if (!takeValue(value)) {
                 return std::nullopt;
             }
-            if (!ParseNumber(value, options.Seconds) || options.Seconds < 0) {
-                error = "--seconds takes a number of seconds of 0 or more, not \"" + value + "\"";
+            // The simulated clock counts frames and moments of time: a longer run would overflow it.
+            if (!ParseNumber(value, options.Seconds) || options.Seconds < 0 ||
+                options.Seconds > CommandLineOptions::MaxSeconds) {
+                error = "--seconds takes a number of seconds from 0 to 315360000 (ten years), not \"" +
+                        value + "\"";
                 return std::nullopt;
             }
             options.SecondsGiven = true;
@@ -319,18 +363,29 @@ std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string
             }
             if (!ParseMinutes(value, session ? options.SessionMinutes : options.GapMinutes, !session)) {
                 error = argument + " takes a number of minutes" + (session ? " above 0" : " of 0 or more") +
-                        ", not \"" + value + "\"";
+                        " (at most ten years), not \"" + value + "\"";
                 return std::nullopt;
             }
         } else if (argument == "--days") {
             if (!takeValue(value)) {
                 return std::nullopt;
             }
-            if (!ParseNumber(value, options.Days) || options.Days <= 0.0 || options.Days > 3650.0) {
+            if (!ParseNumber(value, options.Days) || options.Days <= 0.0 ||
+                options.Days > CommandLineOptions::MaxDays) {
                 error = "--days takes a number of days above 0 (at most 3650), not \"" + value + "\"";
                 return std::nullopt;
             }
             options.DaysGiven = true;
+        } else if (argument == "--start") {
+            if (!takeValue(value)) {
+                return std::nullopt;
+            }
+            if (!ParseLocalDateTime(value, options.Start)) {
+                error = "--start takes a local date and time YYYY-MM-DDThh:mm (years 1970 to 9000), not \"" +
+                        value + "\"";
+                return std::nullopt;
+            }
+            options.StartGiven = true;
         } else if (argument == "--stats-out") {
             if (!takeValue(options.StatsFolder)) {
                 return std::nullopt;
@@ -348,18 +403,21 @@ std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string
 
 void PrintUsage(std::ostream& out) {
     out << "usage: quillbrook [--headless | --screenshot FILE] [options]\n"
-           "       quillbrook --profile active|engaged|casual [--days N] [--stats-out DIR] [options]\n"
+           "       quillbrook --profile active|engaged|casual [--days N] [--start DATE] [--stats-out DIR] "
+           "[options]\n"
            "       quillbrook --check-content [DATA_DIR]\n"
            "\n"
            "  (no mode)          open the game's window\n"
-           "  --headless         run the game loop without a window on a simulated clock\n"
+           "  --headless         run the game loop without a window on a simulated clock, ending at the\n"
+           "                     real now (or starting at the date of the save it continues, if later)\n"
            "  --screenshot FILE  draw the game into a PNG after --seconds (default 8), needs no display\n"
-           "  --seconds N        game time to run headless, in seconds (default 60)\n"
+           "  --seconds N        game time to run headless, in seconds (default 60, at most ten years)\n"
            "  --size WxH         window or screenshot size in pixels (default 540x960)\n"
            "  --save-dir DIR     folder of the save file (default ~/.local/share/quillbrook)\n"
            "  --data DIR         read the catalogue, pictures and sounds from DIR, not the built-in ones\n"
            "  --new-game         start a new game even when a save exists (the save is kept until the next "
-           "save)\n"
+           "save);\n"
+           "                     with a profile only its first session, which is a new game anyway\n"
            "  --test-mode        start the new game with test balances and levels\n"
            "  --autoplay         let a scripted player play and report its milestones\n"
            "  --seed N           seed of the random numbers\n"
@@ -369,6 +427,8 @@ void PrintUsage(std::ostream& out) {
            "  --session-minutes M, --gap-minutes M\n"
            "                     a custom schedule, or the profile's lengths changed\n"
            "  --days N           days of the schedule to play (default 1)\n"
+           "  --start DATE       local date and time of the first session, YYYY-MM-DDThh:mm\n"
+           "                     (default 2026-03-02T09:00)\n"
            "  --stats-out DIR    write events.csv and series.csv of the profile run into DIR\n"
            "  --check-content    check a catalogue (DATA_DIR/catalogue, or the built-in one) and exit\n"
            "  --help             show this text\n";

@@ -5,8 +5,26 @@
 #include <string>
 #include <vector>
 
+// A moment on the local calendar, to the minute.
+struct LocalDateTime {
+    int Year = 0;
+    int Month = 1;
+    int Day = 1;
+    int Hour = 0;
+    int Minute = 0;
+
+    friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;
+};
+
 // The game's command line.
 struct CommandLineOptions {
+    // The longest run the simulated clock counts: ten years of game time.
+    static constexpr double MaxDays = 3650.0;
+    static constexpr double MaxSeconds = MaxDays * 86400.0;
+    // Where a simulated player's first session starts unless told: a fixed moment, so that a run
+    // does not depend on the hour it was started at (the daily gifts open at local midnight).
+    static constexpr LocalDateTime DefaultStart{2026, 3, 2, 9, 0};
+
     bool Help = false;
     bool CheckContent = false;
     // The data folder to check; empty checks the catalogue built into the binary.
@@ -34,6 +52,8 @@ struct CommandLineOptions {
     std::optional<double> GapMinutes;
     double Days = 1.0;
     bool DaysGiven = false;
+    LocalDateTime Start = DefaultStart;
+    bool StartGiven = false;
     // A folder for events.csv and series.csv of a profile run; empty writes none.
     std::string StatsFolder;
 

@@ -22,7 +22,11 @@ bool ProfileRunner::Run(std::ostream* summary) {
         if (BeforeSessionStart) {
             BeforeSessionStart(index);
         }
-        GameSession session(_options);
+        // A new game asked for is the first session's: the others continue it, or there would be
+        // no days of play to measure.
+        GameOptions options = _options;
+        options.AlwaysNewGame = options.AlwaysNewGame && index == 0;
+        GameSession session(std::move(options));
         if (!RunSetup::StartSession(session)) {
             return false;
         }

@@ -4,25 +4,49 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "core/EconomyManager.h"
+#include "engine/FakeClock.h"
 #include "engine/FileStorage.h"
 #include "engine/GameObject.h"
 #include "engine/SeededRandom.h"
 #include "engine/Services.h"
+#include "engine/SystemClock.h"
 #include "generators/GeneratorsManager.h"
 #include "generators/PlayerManager.h"
 #include "generators/UpgradesManager.h"
+#include "persistence/SaveFileFormat.h"
+#include "persistence/SaveFileStore.h"
 
-#include <ctime>
+#include <algorithm>
 #include <iostream>
 #include <random>
 
 namespace RunSetup {
 
-int LocalUtcOffsetSeconds() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return static_cast<int>(local.tm_gmtoff);
+FakeClock& InstallSimulatedClock(DateTime start) {
+    auto clock = std::make_unique<FakeClock>(FakeClock::InDeviceZone(start));
+    FakeClock& installed = *clock;
+    Services::SetClock(std::move(clock));
+    return installed;
+}
+
+std::optional<DateTime> SavedDate() {
+    for (const char* name : {SaveFileStore::SaveName, SaveFileStore::BackupName}) {
+        const auto text = Services::Storage().Read(name, SaveFileFormat::MaxBytes);
+        std::string error;
+        if (const auto file = text ? SaveFileFormat::Read(*text, name, error) : std::nullopt) {
+            return DateTime(file->savedDate);
+        }
+    }
+    return std::nullopt;
+}
+
+DateTime HeadlessStart(double seconds, std::optional<DateTime> savedDate) {
+    const DateTime now = SystemClock().Now();
+    const DateTime start = now.AddSeconds(-seconds);
+    if (!savedDate || *savedDate <= start) {
+        return start;
+    }
+    return std::min(*savedDate, now);
 }
 
 void InstallStorageAndRandom(const CommandLineOptions& options) {

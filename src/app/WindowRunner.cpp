@@ -81,10 +81,11 @@ int RunWindow(const CommandLineOptions& options) {
 }
 
 int RunScreenshot(const CommandLineOptions& options) {
-    auto clock = std::make_unique<FakeClock>(SystemClock().Now(), RunSetup::LocalUtcOffsetSeconds());
-    FakeClock& simulatedClock = *clock;
-    Services::SetClock(std::move(clock));
     RunSetup::InstallStorageAndRandom(options);
+    const double seconds = options.SecondsGiven ? options.Seconds : DefaultScreenshotSeconds;
+    // Its autosaves are dated as a headless run's are: not ahead of the real clock.
+    const auto continued = options.NewGame ? std::nullopt : RunSetup::SavedDate();
+    FakeClock& simulatedClock = RunSetup::InstallSimulatedClock(RunSetup::HeadlessStart(seconds, continued));
     OffscreenRenderer renderer(options.WindowWidth, options.WindowHeight, options.DataFolder);
     if (!renderer.Ok()) {
         std::cerr << "quillbrook: " << renderer.Error() << "\n";
@@ -97,7 +98,6 @@ int RunScreenshot(const CommandLineOptions& options) {
     if (options.Autoplay) {
         RunSetup::AttachAutoPlayer(session, nullptr);
     }
-    const double seconds = options.SecondsGiven ? options.Seconds : DefaultScreenshotSeconds;
     HeadlessRunner(session, simulatedClock).StepFor(seconds);
     // The simulated clock outruns the disk: the picture shows every save asked for as finished
     // (a failed one brings up its notice), whatever the disk's speed.

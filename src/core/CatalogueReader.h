@@ -1,37 +1,24 @@
 #pragma once
 
-// Only the catalogue loader includes this header: it brings in the JSON library.
+// Only catalogue readers include this header (the loader and each subsystem's ...Catalogue.cpp):
+// it brings in the JSON library.
 
-#include "generators/UpgradableType.h"
-#include "generators/UpgradeType.h"
-#include "meta/AchivementType.h"
-#include "meta/DailyRewardType.h"
+// The dates of records (GameData, VideoData, IAPStoreData) are this value type of the save file.
 #include "persistence/JsonDateTime.h"
 
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
-// The names an enumeration is authored with, in value order.
+// The names an enumeration is authored with, in value order; each subsystem gives those of its
+// own enumerations beside its catalogue table.
 template <class E> struct EnumNames;
-template <> struct EnumNames<UpgradableType> {
-    static constexpr std::array<std::string_view, 2> Names{"Generator", "Character"};
-};
-template <> struct EnumNames<UpgradeType> {
-    static constexpr std::array<std::string_view, 5> Names{"GenerateAmount", "BuildingSpeed", "QuestSpeed",
-                                                           "CollectiblesAmount", "OfflineTime"};
-};
-template <> struct EnumNames<AchivementType> {
-    static constexpr std::array<std::string_view, 6> Names{"Resource",  "Generator", "Collectible",
-                                                           "Character", "Quest",     "Chest"};
-};
-template <> struct EnumNames<DailyRewardType> {
-    static constexpr std::array<std::string_view, 4> Names{"Resource", "Chest", "Character", "Generator"};
-};
 
 // Reads the fields of one authored record from its JSON object. An absent key keeps the field's
 // default; a wrong JSON type, a number out of range or not finite, and a key the record does not

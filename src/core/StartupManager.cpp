@@ -1,5 +1,6 @@
 #include "core/StartupManager.h"
 
+#include "core/CoreCatalogue.h"
 #include "core/DataProvider.h"
 #include "core/EconomyManager.h"
 #include "core/HeroesDataProvider.h"
@@ -8,25 +9,30 @@
 #include "engine/GameObject.h"
 #include "engine/Services.h"
 #include "engine/World.h"
+#include "generators/GeneratorsCatalogue.h"
 #include "generators/GeneratorsManager.h"
 #include "generators/PlayerManager.h"
 #include "generators/UpgradesManager.h"
 #include "heroes/AdventuresManager.h"
 #include "heroes/CharactersManager.h"
 #include "heroes/HeroTeamManager.h"
+#include "heroes/HeroesCatalogue.h"
 #include "heroes/HeroesManager.h"
 #include "heroes/QuestsManager.h"
 #include "meta/AchivementsManager.h"
 #include "meta/CollectiblesManager.h"
 #include "meta/DailyRewardsManager.h"
 #include "meta/EventsListener.h"
+#include "meta/MetaCatalogue.h"
 #include "meta/PremiumCurrencyManager.h"
 #include "meta/StoryManager.h"
 #include "meta/TimeSkipManager.h"
+#include "persistence/PersistenceCatalogue.h"
 #include "persistence/PersistencyManager.h"
 #include "rewards/AnalyticsManager.h"
 #include "rewards/ChestsManager.h"
 #include "rewards/IAPStore.h"
+#include "rewards/RewardsCatalogue.h"
 #include "rewards/RewardsManager.h"
 #include "rewards/VideoManager.h"
 
@@ -37,6 +43,11 @@ template <class T> T& StartupManager::CreateManager(const char* objectName) {
 template <class T, class... Args> void StartupManager::Initialise(T& manager, Args&&... arguments) {
     manager.Init(std::forward<Args>(arguments)...);
     _initialisationOrder.push_back(manager.gameObject().Name());
+}
+
+std::vector<const CatalogueTable*> StartupManager::CatalogueTables() {
+    return {&CoreCatalogue(), &GeneratorsCatalogue(), &HeroesCatalogue(),
+            &MetaCatalogue(), &RewardsCatalogue(),    &PersistenceCatalogue()};
 }
 
 void StartupManager::Awake() {

@@ -9,6 +9,7 @@ class AchivementsManager;
 class AdventuresManager;
 class AnalyticsManager;
 class CharactersManager;
+struct CatalogueTable;
 class ChestsManager;
 class CollectiblesManager;
 class DailyRewardsManager;
@@ -45,6 +46,9 @@ public:
     std::string UIScene = "Interface";
 
     void Awake() override;
+
+    // Every subsystem's part of the catalogue: the sections the loader reads and their rules.
+    static std::vector<const CatalogueTable*> CatalogueTables();
 
     // The ticks away handed to the managers at start-up (0 for a new game).
     int TicksAway() const { return _ticksAway; }

@@ -67,9 +67,13 @@ void Generator::CollectResource() {
 }
 
 double Generator::OutputPerGeneration(int resourceId, int level) const {
+    return OutputPerGeneration(resourceId, level, _data->CurrentTier);
+}
+
+double Generator::OutputPerGeneration(int resourceId, int level, int tier) const {
     const float growth = powf(_data->ResourceGenerationMultipler[resourceId], static_cast<float>(level));
     const float modifier = _upgradesManager->ModifierForType(UpgradeType::GenerateAmount) + 1.0f;
-    return _data->BaseResourceGeneration[resourceId] * _data->CurrentTier * static_cast<double>(growth) *
+    return _data->BaseResourceGeneration[resourceId] * tier * static_cast<double>(growth) *
            static_cast<double>(modifier);
 }
 
@@ -81,9 +85,19 @@ double Generator::ResourcePerSecond(int resourceId) const {
 }
 
 double Generator::ResourcePerSecond(int resourceId, int forLevel) const {
+    return PerSecond(OutputPerGeneration(resourceId, forLevel));
+}
+
+double Generator::ResourcePerSecondAfterUpgrade(int resourceId) const {
+    // As the end of an upgrade leaves it: a first level for a new building, the next tier.
+    const int level = _data->CurrentLevel == 0 ? 1 : _data->CurrentLevel;
+    return PerSecond(OutputPerGeneration(resourceId, level, _data->CurrentTier + 1));
+}
+
+double Generator::PerSecond(double perGeneration) const {
     const float secondsPerGeneration =
         TickManager::TickTime * static_cast<float>(_data->TicksRequiredToGenerate);
-    return OutputPerGeneration(resourceId, forLevel) / static_cast<double>(secondsPerGeneration);
+    return perGeneration / static_cast<double>(secondsPerGeneration);
 }
 
 void Generator::CheckGeneration() {

@@ -27,13 +27,18 @@ public:
     void Clicked();
     void CollectResource();
     void StartUpgrading() { _data->BeingUpgraded = true; }
-    void LeveledUp() { _data->CurrentLevel += 1; }
+    void LeveledUp(int levels = 1) { _data->CurrentLevel += levels; }
     void ChangeActiveState(bool state) { _data->Active = state; }
     double ResourcePerSecond(int resourceId) const;
     double ResourcePerSecond(int resourceId, int forLevel) const;
+    // The rate once the construction or tier upgrade now possible or running has finished: one
+    // tier up, and a first level for a building still being built.
+    double ResourcePerSecondAfterUpgrade(int resourceId) const;
 
 private:
     double OutputPerGeneration(int resourceId, int level) const;
+    double OutputPerGeneration(int resourceId, int level, int tier) const;
+    double PerSecond(double perGeneration) const;
     void CheckGeneration();
     void Generate(int times);
     void CheckUpgrade();

@@ -9,6 +9,7 @@
 #include "generators/PlayerManager.h"
 #include "generators/UpgradesManager.h"
 
+#include <algorithm>
 #include <string>
 
 void GeneratorsManager::Init(std::vector<GeneratorData>& data, int ticksAway, EconomyManager& economyManager,
@@ -86,7 +87,7 @@ Generator* GeneratorsManager::GetGenerator(int id) const {
 }
 
 bool GeneratorsManager::CanBuyLevel(int id) const {
-    return _economyManger->CanSpendResources(GetGeneratorData(id)->UpgradeCost());
+    return !IsAtMaxLevel(id) && _economyManger->CanSpendResources(GetGeneratorData(id)->UpgradeCost());
 }
 
 double GeneratorsManager::GetExpPerUpgrade(int id) const {
@@ -96,6 +97,10 @@ double GeneratorsManager::GetExpPerUpgrade(int id) const {
 
 double GeneratorsManager::ResourcePerSecondForLevel(int id, int resourceId, int level) const {
     return GetGenerator(id)->ResourcePerSecond(resourceId, level);
+}
+
+double GeneratorsManager::ResourcePerSecondAfterUpgrade(int id, int resourceId) const {
+    return GetGenerator(id)->ResourcePerSecondAfterUpgrade(resourceId);
 }
 
 double GeneratorsManager::ResourcePerSecondFromRunningGenerators(int resourceId) const {
@@ -188,9 +193,8 @@ void GeneratorsManager::GainFirstLevel(int id) {
 }
 
 void GeneratorsManager::AddLevels(int id, int amount) {
-    for (int i = 0; i < amount; ++i) {
-        GetGenerator(id)->LeveledUp();
-    }
+    const int room = std::max(0, MaxLevel - GetLevel(id));
+    GetGenerator(id)->LeveledUp(std::clamp(amount, 0, room));
 }
 
 void GeneratorsManager::UpgradeGenerator(int id) {

@@ -19,6 +19,11 @@ class UpgradesManager;
 // unlocking by player level, collecting stores). Ids are the records' IDs.
 class GeneratorsManager : public Component {
 public:
+    // The highest level of a building, far beyond any a player buys: levels bought, granted by
+    // cards and gifts or bought with gems stop there, which keeps level arithmetic away from the
+    // end of an int (and a save never holds a level the loader would have to correct).
+    static constexpr int MaxLevel = 1'000'000;
+
     void Init(std::vector<GeneratorData>& data, int ticksAway, EconomyManager& economyManager,
               PlayerManager& playerManager, UpgradesManager& upgradesManager);
 
@@ -39,9 +44,11 @@ public:
     double GetLevelUpResourceCost(int id, int resourceId) const {
         return GetGeneratorData(id)->UpgradeResourceCost(resourceId);
     }
+    bool IsAtMaxLevel(int id) const { return GetLevel(id) >= MaxLevel; }
     bool CanBuyLevel(int id) const;
     double GetExpPerUpgrade(int id) const;
     double ResourcePerSecondForLevel(int id, int resourceId, int level) const;
+    double ResourcePerSecondAfterUpgrade(int id, int resourceId) const;
     double ResourcePerSecondFromRunningGenerators(int resourceId) const;
     float GetUpgradeProgress(int id) const;
     int GetUpgradeTicksLeft(int id) const;
@@ -68,6 +75,7 @@ public:
     void LevelUp(int id);
     // The level that finishing construction grants.
     void GainFirstLevel(int id);
+    // Levels given for free (cards, gifts, gems), up to MaxLevel.
     void AddLevels(int id, int amount);
     // Starts the timed tier upgrade when the generator has the levels for it.
     void UpgradeGenerator(int id);

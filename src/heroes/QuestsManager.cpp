@@ -147,6 +147,15 @@ namespace {
 constexpr double GoldSecondsPerDifficulty = 360.0;
 } // namespace
 
+double QuestsManager::GoldReward(int questId) const {
+    const double perSecond = _generatorsManager->ResourcePerSecondFromRunningGenerators(Gold);
+    return (perSecond * GoldSecondsPerDifficulty) * GetQuestData(questId)->Difficulty;
+}
+
+bool QuestsManager::CanRewardCharacter() const {
+    return !_charactersManager->CharactersForUnlocking().empty();
+}
+
 QuestReward QuestsManager::ResolveQuestReward(const QuestData& quest) {
     const std::vector<int> ids = _charactersManager->CharactersForUnlocking();
     IRandom& random = Services::Random();
@@ -163,8 +172,7 @@ QuestReward QuestsManager::ResolveQuestReward(const QuestData& quest) {
         _iAPStore->AddChests(0);
         return reward;
     }
-    const double perSecond = _generatorsManager->ResourcePerSecondFromRunningGenerators(Gold);
-    const double amount = (perSecond * GoldSecondsPerDifficulty) * quest.Difficulty;
+    const double amount = GoldReward(quest.ID);
     const QuestReward reward(QuestRewardType::Resource, Gold, amount);
     _economyManager->AddResource(Gold, amount);
     return reward;

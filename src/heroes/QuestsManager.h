@@ -41,6 +41,11 @@ public:
     void SpeedUpQuest(int unitId);
     // Gives the reward, frees the unit and tells the subscribers.
     QuestReward CollectQuest(int unitId);
+    // What the quest can bring if collected now: the unlock points of a character (while one is
+    // left to win), one chest, or this much gold at today's rate.
+    double GoldReward(int questId) const;
+    int CharacterPointsReward(int questId) const { return GetQuestData(questId)->Difficulty; }
+    bool CanRewardCharacter() const;
 
     QuestData* GetQuestData(int id) const;
     QuestUnitData* GetQuestUnitData(int id) const;

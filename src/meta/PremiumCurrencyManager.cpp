@@ -49,7 +49,7 @@ bool PremiumCurrencyManager::CanSpeedUpWithGems(float secondsLeft) const {
 }
 
 bool PremiumCurrencyManager::CanBuyUpgradePointWithGems(int id) const {
-    return _economyManager->CanAfford(Gems, GetGemsUpgradeCost(id));
+    return !_generatorsManager->IsAtMaxLevel(id) && _economyManager->CanAfford(Gems, GetGemsUpgradeCost(id));
 }
 
 void PremiumCurrencyManager::UseGemsForReward(GemsRewardType type, int id) {
@@ -65,7 +65,9 @@ void PremiumCurrencyManager::UseGemsForReward(GemsRewardType type, int id) {
         }
         break;
     case GemsRewardType::GeneratorUpgrade:
-        if (_economyManager->SpendResourceIfPossible(Gems, GetGemsUpgradeCost(id))) {
+        // At the top level the gems would buy nothing.
+        if (CanBuyUpgradePointWithGems(id) &&
+            _economyManager->SpendResourceIfPossible(Gems, GetGemsUpgradeCost(id))) {
             _generatorsManager->AddLevels(id, 1);
         }
         break;

@@ -132,3 +132,11 @@ void IAPStore::MakeChestsPackPurchase() {
     _economyManager->RemoveResource(Gems, _data->ChestsPackPrice);
     _data->CardsChests[0] += _data->ChestsPackAmount;
 }
+
+int IAPStore::UnopenedChests() const {
+    int total = 0;
+    for (int amount : _data->CardsChests) {
+        total += amount;
+    }
+    return total;
+}

@@ -43,6 +43,8 @@ public:
     bool IsInitialized() const { return _storeController != nullptr && _storeExtensionProvider != nullptr; }
 
     int ChestsAmount(int level) const { return _data->CardsChests[static_cast<std::size_t>(level)]; }
+    // Chests of every level waiting to be opened.
+    int UnopenedChests() const;
     // One more chest of that level, whoever gives it.
     void AddChests(int level) { _data->CardsChests[static_cast<std::size_t>(level)] += 1; }
     // One chest fewer; the chest manager opens only what the stock holds.

@@ -33,7 +33,8 @@ void BuildHarbour(World& world) {
     pier.AddComponent<PanelOpenerObject>();
 
     GameObject& sign = world.CreateGameObject("Pier Sign", &harbour);
-    sign.transform().Position = Vector3{spot.X, 0.0f, spot.Z + TownLayout::PierLength * 0.5f + 0.02f};
+    // On the near end of the deck, clear of the round buttons on the bank above it.
+    sign.transform().Position = Vector3{spot.X, 0.0f, spot.Z - TownLayout::PierLength * 0.5f + 0.04f};
     sign.AddComponent<SceneLabel>("Harbour", 40.0f);
 
     const auto& units = UIQuestsController::Instance->QuestUnits();

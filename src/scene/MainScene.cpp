@@ -78,6 +78,7 @@ void BuildCamera(World& world) {
     rig.transform().Position = Vector3{TownLayout::StartX, 0.0f, TownLayout::StartZ};
     auto& camera = rig.AddComponent<Camera>();
     camera.UnitSize = TownLayout::UnitSize;
+    camera.Tilt = TownLayout::Tilt;
     auto& mover = rig.AddComponent<CameraMover>();
     mover.CameraTransform = &rig;
     mover.DestinationPoint = &destination;

@@ -13,13 +13,12 @@ constexpr float GrassWidth = 0.6f;
 constexpr float WaterWidth = 0.3f;
 // Diamond tiles: their picture is 256 x 140 with the diamond in the top 128.
 constexpr float TileAspect = 140.0f / 256.0f;
-constexpr float Tilt = 0.6f;
 constexpr float FarEdge = 3.9f;
 constexpr float NearEdge = -0.9f;
 
 // A diamond of `width` across as a flat sprite's depth on the ground.
 float TileDepth(float width) {
-    return width * TileAspect / Tilt;
+    return width * TileAspect / TownLayout::Tilt;
 }
 
 } // namespace
@@ -56,7 +55,7 @@ std::vector<int> TownLayout::PlotsForGenerators(const std::vector<GeneratorData>
 std::vector<TownLayout::Piece> TownLayout::Scenery() {
     std::vector<Piece> pieces;
     // The valley floor: grass diamonds in staggered rows, an island with zig-zag edges.
-    const float rowStep = GrassWidth * 0.5f * TileAspect * (128.0f / 140.0f) / Tilt;
+    const float rowStep = GrassWidth * 0.5f * TileAspect * (128.0f / 140.0f) / TownLayout::Tilt;
     int row = 0;
     for (float z = NearEdge; z <= FarEdge; z += rowStep, ++row) {
         const float stagger = (row % 2 == 0) ? 0.0f : GrassWidth * 0.5f;

@@ -30,6 +30,8 @@ public:
 
     // Canvas units per scene unit (the camera's unit size).
     static constexpr float UnitSize = 1080.0f;
+    // How much the camera foreshortens the ground's depth.
+    static constexpr float Tilt = 0.6f;
     static constexpr float BuildingWidth = 0.30f;
     static constexpr float BuildingHeight = 0.30f;
     // The pictures stand on the middle of their plot, which is this share of their height above
@@ -38,6 +40,9 @@ public:
     static constexpr float RowSpacing = 0.4f;
     static constexpr float BankOffset = 0.34f;
     static constexpr int Rows = 8;
+    // How far from the middle of the view the plots of either bank begin, in scene units: the
+    // round buttons beside the river keep inside this, so at rest they cover no plot.
+    static constexpr float PlotsInnerEdge = BankOffset - BuildingWidth * 0.5f;
 
     // Camera bounds and the first view, over the first row of plots.
     static constexpr float MinX = -0.25f;

@@ -113,6 +113,30 @@ TEST_F(CatalogueCopy, ReferencesPointIntoTheHoldersArrays) {
     EXPECT_EQ(loaded.StoryWaitingToBeRun, nullptr);
 }
 
+// Live fields the content leaves out start from their defaults on every load, even in holders a
+// game has already played with.
+TEST(CatalogueLoader, EveryLoadStartsFromEmptyHolders) {
+    Catalogue catalogue;
+    ASSERT_TRUE(CatalogueLoader::LoadEmbedded(catalogue.Data, catalogue.Stories, catalogue.Heroes).Ok);
+    catalogue.Data.GeneratorsData[0].CurrentUpgradeTicks = 77;
+    catalogue.Stories.StoryWaitingToBeRun = &catalogue.Stories.StoriesData[0];
+    catalogue.Heroes.HeroesData.emplace_back();
+    ASSERT_TRUE(CatalogueLoader::LoadEmbedded(catalogue.Data, catalogue.Stories, catalogue.Heroes).Ok);
+    Catalogue fresh;
+    ASSERT_TRUE(CatalogueLoader::LoadEmbedded(fresh.Data, fresh.Stories, fresh.Heroes).Ok);
+    EXPECT_EQ(catalogue.Data.GeneratorsData[0].CurrentUpgradeTicks,
+              fresh.Data.GeneratorsData[0].CurrentUpgradeTicks);
+    EXPECT_EQ(catalogue.Stories.StoryWaitingToBeRun, nullptr);
+    EXPECT_EQ(catalogue.Heroes.HeroesData.size(), fresh.Heroes.HeroesData.size());
+
+    // The sections a load lacks are left empty too, not kept from before.
+    const auto empty =
+        CatalogueLoader::LoadFromTexts({}, catalogue.Data, catalogue.Stories, catalogue.Heroes);
+    EXPECT_FALSE(empty.Ok);
+    EXPECT_TRUE(catalogue.Data.GeneratorsData.empty() && catalogue.Stories.StoriesData.empty() &&
+                catalogue.Heroes.HeroTeamsData.empty());
+}
+
 TEST_F(CatalogueCopy, AbsentKeysKeepDefaultsAndEnumsReadAsNamesOrNumbers) {
     Edit("generators.json", [](Json& json) {
         Json& generator = json["GeneratorsData"][0];

@@ -1,11 +1,14 @@
-// Replays every kept fuzzer input (the seed corpus and the crash files) through the same entry
-// functions the fuzzers call, so each fault the fuzzers found stays fixed in the normal build.
+// Replays every kept fuzzer input (the seed corpus and the crash files, and for the catalogue the
+// shipped files) through the same entry functions the fuzzers call, so each fault the fuzzers
+// found stays fixed in the normal build.
 #include "fuzz/FuzzTargets.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -24,6 +27,15 @@ std::string ReadWhole(const fs::path& path) {
 // Every file under corpus/<target> and crashes/<target>, replayed in name order.
 template <class Entry> int ReplayAll(const std::string& target, Entry entry) {
     int replayed = 0;
+    if (target == "catalogue") {
+        for (const std::string& seed : FuzzTargets::ShippedCatalogueSeeds()) {
+            const std::string name = seed.substr(0, seed.find('\n'));
+            for (const auto& problem : entry(seed)) {
+                ADD_FAILURE() << "shipped " << name << ": " << problem;
+            }
+            ++replayed;
+        }
+    }
     for (const char* kind : {"corpus", "crashes"}) {
         const fs::path folder = FuzzFolder / kind / target;
         if (!fs::is_directory(folder)) {
@@ -54,6 +66,20 @@ TEST(FuzzReplayTest, SaveLoaderInputsLoadPlayAndSaveInRange) {
 
 TEST(FuzzReplayTest, CatalogueLoaderInputsAreRefusedOrPlay) {
     EXPECT_GT(ReplayAll("catalogue", FuzzTargets::LoadCatalogue), 0);
+}
+
+// The catalogue seeds are the files of data/catalogue as they are now, one for each: the fuzzers
+// start from the catalogue that ships, not from an older copy of it.
+TEST(FuzzReplayTest, TheCatalogueSeedsAreTheShippedFilesAsTheyAreNow) {
+    std::set<std::string> shipped;
+    for (const auto& file : fs::directory_iterator(fs::path(QB_SOURCE_DIR) / "data" / "catalogue")) {
+        if (file.path().extension() == ".json") {
+            shipped.insert(file.path().filename().string() + "\n" + ReadWhole(file.path()));
+        }
+    }
+    const std::vector<std::string> seeds = FuzzTargets::ShippedCatalogueSeeds();
+    EXPECT_EQ(seeds.size(), shipped.size());
+    EXPECT_EQ(std::set<std::string>(seeds.begin(), seeds.end()), shipped);
 }
 
 } // namespace

@@ -152,4 +152,12 @@ std::vector<std::string> LoadCatalogue(std::string_view input) {
     return RunGame(std::move(options), {}, false);
 }
 
+std::vector<std::string> ShippedCatalogueSeeds() {
+    std::vector<std::string> seeds;
+    for (const auto& [name, text] : ShippedCatalogue()) {
+        seeds.push_back(name + "\n" + text);
+    }
+    return seeds;
+}
+
 } // namespace FuzzTargets

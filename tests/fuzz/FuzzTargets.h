@@ -19,4 +19,8 @@ std::vector<std::string> LoadSave(std::string_view input);
 // on it and played for a little while, then saved and checked as above.
 std::vector<std::string> LoadCatalogue(std::string_view input);
 
+// One input of LoadCatalogue for each file of the shipped catalogue, as the binary embeds it (so
+// the seeds follow the catalogue as it changes), in file name order.
+std::vector<std::string> ShippedCatalogueSeeds();
+
 } // namespace FuzzTargets

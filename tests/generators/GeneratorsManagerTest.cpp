@@ -96,6 +96,37 @@ TEST_F(GeneratorsManagerTest, GrantedLevelsCostNothingAndRaiseNothing) {
     EXPECT_EQ(player->GetExperience(), 0.0);
 }
 
+struct TopLevelCase {
+    int level;
+    int added;
+    int expected;
+};
+
+TEST_F(GeneratorsManagerTest, LevelsStopAtTheTopLevelHoweverTheyCome) {
+    constexpr int Top = GeneratorsManager::MaxLevel;
+    const TopLevelCase cases[] = {
+        {Top - 1, 88, Top}, {Top - 1000, 1000, Top}, {Top, 1, Top}, {Top - 10, 9, Top - 1}, {5, -3, 5},
+    };
+    generators.clear();
+    for (const TopLevelCase& c : cases) {
+        generators.push_back(MakeRunningGenerator(static_cast<int>(generators.size()), 1, c.level));
+    }
+    // Nor are levels bought past it, however rich the player.
+    const int rich = static_cast<int>(generators.size());
+    generators.push_back(MakeRunningGenerator(rich, 1, Top));
+    generators.back().CostMultipler = 1.0f;
+    InitManagers();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        generatorsManager->AddLevels(static_cast<int>(i), cases[i].added);
+        EXPECT_EQ(generators[i].CurrentLevel, cases[i].expected) << cases[i].level << " + " << cases[i].added;
+    }
+    economyData.Resources[Gold] = 1e300;
+    EXPECT_FALSE(generatorsManager->CanBuyLevel(rich));
+    generatorsManager->LevelUp(rich);
+    EXPECT_EQ(generatorsManager->GetLevel(rich), Top);
+    EXPECT_EQ(economyData.Resources[Gold], 1e300);
+}
+
 TEST_F(GeneratorsManagerTest, PlayerLevelUpUnlocksInCatalogueOrder) {
     generators = {MakeGenerator(1), MakeGenerator(2), MakeGenerator(3), MakeGenerator(4)};
     generators[0].UnlockedOnLevel = 0;

@@ -91,8 +91,10 @@ struct LevelCase {
 };
 
 TEST_F(PremiumCurrencyTest, ALevelForGemsIsPricedByTierAndBringsNoExperience) {
+    generators.push_back(MakeRunningGenerator(3, 1, GeneratorsManager::MaxLevel));
     Init(0);
-    const LevelCase cases[] = {{0, 2.9, false}, {0, 3, true}, {2, 6.5, false}, {2, 20, true}};
+    // At the top level the gems buy nothing and stay.
+    const LevelCase cases[] = {{0, 2.9, false}, {0, 3, true}, {2, 6.5, false}, {2, 20, true}, {3, 20, false}};
     int levelEvents = 0;
     generatorsManager->OnLevelUp.Subscribe([&](int) { ++levelEvents; });
     for (const LevelCase& c : cases) {

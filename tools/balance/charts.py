@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Draws the pacing charts from the runs of tools/balance/report: charts.py OUT reads
-OUT/runs/<profile>-<seed>/{events,series}.csv and writes the PNGs into OUT."""
+"""Draws the pacing charts from the runs of tools/balance/report: charts.py OUT RUNS reads
+RUNS/<profile>-<seed>/{events,series}.csv (RUNS defaults to OUT/runs) and writes the PNGs into OUT."""
 import csv
 import sys
 from collections import defaultdict
@@ -20,9 +20,9 @@ def rows(path):
         return list(csv.DictReader(file))
 
 
-def runs(out):
+def runs(folder_of_runs):
     found = defaultdict(list)
-    for folder in sorted((out / "runs").iterdir()):
+    for folder in sorted(folder_of_runs.iterdir()):
         profile = folder.name.rsplit("-", 1)[0]
         found[profile].append((rows(folder / "events.csv"), rows(folder / "series.csv")))
     return found
@@ -130,7 +130,7 @@ def adventure_chart(found, out):
 
 def main():
     out = Path(sys.argv[1])
-    found = runs(out)
+    found = runs(Path(sys.argv[2]) if len(sys.argv) > 2 else out / "runs")
     milestone_chart(found, out, "built", "buildings.png", "building, in the order built")
     milestone_chart(found, out, "player_level", "levels.png", "player level")
     gold_chart(found, out)

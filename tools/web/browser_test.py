@@ -8,7 +8,11 @@ question with its close button, tap the first building's plot and its build butt
 from the game's own layout through the page's `quillbrook.where`), check the screenshot shows
 the building going up and the sound started, wait until the game's own save is in the browser's
 storage, hide the page (it saves at once) and show it again, reload, check that the building is
-still there, and swipe the camera. Standard library only; every wait is bounded.
+still there, and swipe the camera. Then a new build is served: the next visit installs it in
+place of the old one, and the visit after that runs it. Last, the network is cut (the server
+stopped): the page kept by its service worker starts again, keeps its save and takes taps. The first
+visit's download (compressed) is measured against its budget. Every tap must land: a dropped
+tap fails the test. Standard library only; every wait is bounded.
 
 Usage: python3 tools/web/browser_test.py [BUILD_FOLDER] [--shots FOLDER]
 Exit codes: 0 passed, 1 failed.
@@ -16,8 +20,10 @@ Exit codes: 0 passed, 1 failed.
 
 import argparse
 import base64
+import gzip
 import json
 import os
+import re
 import shutil
 import socket
 import struct
@@ -39,7 +45,9 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 VIEWPORT = (390, 844)
 PIXEL_RATIO = 2
 # The whole test stays well inside this, however the browser behaves.
-OVERALL_SECONDS = 100
+OVERALL_SECONDS = 240
+# What a first visit may download, the offline copy included (bytes over the wire).
+FIRST_VISIT_BUDGET = 4 * 1024 * 1024
 # The first building of a new game, the button that builds it, and the consent question's close.
 BUILDING = "Building 1"
 BUILD_BUTTON = "UpgradeGeneratorButton"
@@ -47,6 +55,10 @@ CONSENT_CLOSE = "ConsentCloseButton"
 # A new game tells its opening story once the consent question is gone.
 STORY_CLOSE = "DialogCloseButton"
 PANEL_CLOSE = "GeneratorPanelClose"
+# A building going up opens the panel of its timer instead.
+UPGRADING_PANEL_CLOSE = "UpgradingGeneratorPanelClose"
+# The files the service worker keeps (tools/web/finish.py lists them).
+KEPT_FILES = 8
 # Half the side of the square around the building's plot that the screenshots compare (page pixels).
 SITE_HALF_SIZE = 40
 
@@ -59,6 +71,51 @@ def free_port():
     with socket.socket() as probe:
         probe.bind(("127.0.0.1", 0))
         return probe.getsockname()[1]
+
+
+class Site:
+    """The build served from a copy on a fixed port, so the test can cut the network (stop the
+    server) and publish a new build in place of the old one."""
+
+    def __init__(self, build):
+        self.folder = tempfile.mkdtemp(prefix="quillbrook-site-")
+        shutil.copytree(build, self.folder, dirs_exist_ok=True)
+        self.port = free_port()
+        self.server = None
+
+    @property
+    def url(self):
+        return f"http://127.0.0.1:{self.port}/index.html"
+
+    def start(self):
+        self.server = serve.make_server(self.folder, self.port)
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def stop(self):
+        if self.server:
+            self.server.shutdown()
+            self.server.server_close()
+            self.server = None
+
+    def publish_new_build(self):
+        """Gives the page and its service worker a new version, as a rebuild does; returns it."""
+        with open(os.path.join(self.folder, "sw.js"), encoding="utf-8") as f:
+            old = re.search(r"const VERSION = '([^']+)'", f.read()).group(1)
+        new = old[:-4] + "next"
+        for name in ("index.html", "sw.js"):
+            path = os.path.join(self.folder, name)
+            with open(path, encoding="utf-8") as f:
+                text = f.read().replace(old, new)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+            if os.path.exists(path + ".gz"):
+                with open(path + ".gz", "wb") as f:
+                    f.write(gzip.compress(text.encode(), mtime=0))
+        return new
+
+    def remove(self):
+        self.stop()
+        shutil.rmtree(self.folder, ignore_errors=True)
 
 
 class Driver:
@@ -108,6 +165,10 @@ class Driver:
 
     def script(self, source, *args):
         return self.command("POST", "/execute/sync", {"script": source, "args": list(args)})
+
+    def script_async(self, source, *args):
+        """Runs a script whose last argument is the callback that gives its answer."""
+        return self.command("POST", "/execute/async", {"script": source, "args": list(args)})
 
     def cdp(self, name, params):
         return self.command("POST", "/goog/cdp/execute", {"cmd": name, "params": params})
@@ -186,8 +247,8 @@ def check_drawn(image, what):
 
 
 class Test:
-    def __init__(self, folder, shots):
-        self.folder = folder
+    def __init__(self, site, shots):
+        self.site = site
         self.shots = shots
         self.started = time.monotonic()
         self.deadline = self.started + OVERALL_SECONDS
@@ -220,6 +281,25 @@ class Test:
         self.driver.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
         time.sleep(0.3)
         return point
+
+    def tap_opens(self, name, opened, what):
+        """Taps the named object once; the tap must open one of the named buttons (no second try).
+        Returns the one that opened."""
+        point = self.tap(name)
+        names = [opened] if isinstance(opened, str) else opened
+        try:
+            return self.wait_for(f"{what} after tapping {name}",
+                                 lambda: next((n for n in names if self.where(n)), None), 3)
+        except Failure:
+            raise Failure(f"the tap on {name} at {point['x']:.0f}, {point['y']:.0f} was dropped: "
+                          f"{what} did not open") from None
+
+    def kept_files(self):
+        """How many files the service worker keeps for this page's build (0: not yet)."""
+        return self.driver.script_async(
+            "var done = arguments[arguments.length - 1];"
+            "caches.open('quillbrook-' + quillbrook.build).then(function (c) { return c.keys(); })"
+            ".then(function (k) { done(k.length); }, function () { done(0); });")
 
     def capture(self, x, y, width, height, scale):
         shot = self.driver.cdp("Page.captureScreenshot", {
@@ -258,6 +338,11 @@ class Test:
     def run(self, url):
         self.driver.open(url)
         first = self.first_frame("first visit")
+        self.wait_for("the page to be kept for offline play", lambda: self.kept_files() >= KEPT_FILES, 30)
+        downloaded = serve.Handler.bytes_sent
+        print(f"browser test: the first visit downloaded {downloaded / 1048576:.2f} MB, offline copy included")
+        if downloaded > FIRST_VISIT_BUDGET:
+            raise Failure(f"the first visit downloaded {downloaded} bytes, over {FIRST_VISIT_BUDGET}")
         size = self.driver.script("var r = document.getElementById('canvas').getBoundingClientRect();"
                                   "return [r.width, r.height, window.innerWidth, window.innerHeight,"
                                   "document.scrollingElement.scrollHeight];")
@@ -283,14 +368,7 @@ class Test:
         site = {"x": plot["x"], "y": plot["y"] + 40}
         before = self.shot("1-town", site, "the town")
 
-        # A tap that the page drops under load is tapped again, as a player would.
-        for _ in range(3):
-            self.tap(BUILDING)
-            try:
-                self.wait_for("the building's panel", lambda: self.where(BUILD_BUTTON), 3)
-                break
-            except Failure:
-                pass
+        self.tap_opens(BUILDING, BUILD_BUTTON, "its panel")
         self.tap(BUILD_BUTTON)
         self.step("the building's plot and its build button tapped")
         built_at = time.time() * 1000
@@ -327,16 +405,7 @@ class Test:
 
         self.driver.reload()
         self.step("reloaded")
-        self.first_frame("after the reload")
-        self.wait_for("the game to be past its loading screen",
-                      lambda: self.where(BUILDING) or self.where(CONSENT_CLOSE), 20)
-        # Until it is answered, the question is asked on every start.
-        if self.where(CONSENT_CLOSE):
-            self.tap(CONSENT_CLOSE)
-        # A story the save had not yet recorded as told is told again.
-        if self.where(STORY_CLOSE):
-            self.tap(STORY_CLOSE)
-        self.wait_for(f"{BUILDING} to be free of panels", lambda: self.where(BUILDING), 5)
+        self.past_start_questions("after the reload")
         if not self.building_there():
             raise Failure("after the reload the building is gone: the save was not kept")
         again = self.shot("3-reloaded", site, "the town after the reload")
@@ -350,7 +419,61 @@ class Test:
         self.drag((VIEWPORT[0] / 2, VIEWPORT[1] * 0.45), (VIEWPORT[0] / 2, VIEWPORT[1] * 0.7))
         self.wait_for("the camera to follow the swipe", lambda: self.moved(start), 5)
         self.step("a swipe moved the camera")
+        self.pick_up_new_build(url)
+        self.play_offline()
         return first
+
+    def past_start_questions(self, what):
+        """After a start: the consent question and a story not yet recorded as told are closed."""
+        self.first_frame(what)
+        self.wait_for("the game to be past its loading screen",
+                      lambda: self.where(BUILDING) or self.where(CONSENT_CLOSE), 20)
+        if self.where(CONSENT_CLOSE):
+            self.tap(CONSENT_CLOSE)
+        if self.where(STORY_CLOSE):
+            self.tap(STORY_CLOSE)
+        self.wait_for(f"{BUILDING} to be free of panels", lambda: self.where(BUILDING), 5)
+
+    def play_offline(self):
+        """With the network cut, the kept page starts, finds its save and takes taps."""
+        self.site.stop()
+        self.revisit(self.site.url)
+        self.past_start_questions("offline")
+        if not self.building_there():
+            raise Failure("offline the building is gone: the page did not find its save")
+        close = self.tap_opens(BUILDING, [PANEL_CLOSE, UPGRADING_PANEL_CLOSE], "its panel")
+        self.tap(close)
+        self.step("offline the kept page started, kept its save and took taps")
+
+    def revisit(self, url):
+        """The player closes the page and opens it again later."""
+        self.driver.open("about:blank")
+        time.sleep(1)
+        self.driver.open(url)
+
+    def pick_up_new_build(self, url):
+        """A new build on the server: the next visit installs it, the one after runs it."""
+        old = self.driver.script("return quillbrook.build;")
+        new = self.site.publish_new_build()
+        self.revisit(url)
+        self.first_frame("the visit after a new build")
+        kept = lambda: self.driver.script_async("var done = arguments[arguments.length - 1];"
+                                                "caches.keys().then(function (k) { done(k.join(',')); });")
+        try:
+            # The browser asks for a new service worker when it sees fit, within a minute or so.
+            self.wait_for("the new build to replace the kept one", lambda: kept() == f"quillbrook-{new}", 90)
+        except Failure:
+            k = kept()
+            self.driver.open("chrome://serviceworker-internals/")
+            time.sleep(2)
+            print(self.driver.script("return document.body.innerText;")[:3000])
+            raise Failure(f"the new build {new} was not installed: the browser keeps {k}") from None
+        self.revisit(url)
+        self.first_frame("the visit after that")
+        running = self.driver.script("return quillbrook.build;")
+        if running != new:
+            raise Failure(f"after the new build {new} the page still runs {running} (was {old})")
+        self.step(f"the new build {new} replaced {old}")
 
     def moved(self, start):
         point = self.where(BUILDING)
@@ -381,15 +504,15 @@ def main():
                   file=sys.stderr)
             return 1
 
-    os.environ["QB_SERVE_QUIET"] = "1"
-    server = serve.make_server(options.folder, 0)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    os.environ["QB_SERVE_QUIET"] = os.environ.get("QB_SERVE_QUIET", "1")
+    site = Site(options.folder)
+    site.start()
+    url = site.url
     profile = tempfile.mkdtemp(prefix="quillbrook-browser-")
     driver_port = free_port()
     driver_process = subprocess.Popen(["chromedriver", f"--port={driver_port}"], stdout=subprocess.DEVNULL,
                                       stderr=subprocess.DEVNULL)
-    test = Test(options.folder, options.shots)
+    test = Test(site, options.shots)
     started = time.monotonic()
     try:
         test.driver = Driver(driver_port)
@@ -397,7 +520,8 @@ def main():
         test.driver.start(profile)
         test.run(url)
         print(f"browser test: passed in {time.monotonic() - started:.0f} s (phone viewport "
-              f"{VIEWPORT[0]} x {VIEWPORT[1]}, touch, the save kept across a reload)")
+              f"{VIEWPORT[0]} x {VIEWPORT[1]}, touch, the save kept across a reload, offline play, "
+              f"a new build picked up)")
         return 0
     except (Failure, OSError, KeyError, TypeError) as error:
         print(f"browser test: FAILED: {error}", file=sys.stderr)
@@ -416,7 +540,7 @@ def main():
             driver_process.wait(timeout=10)
         except subprocess.TimeoutExpired:
             driver_process.kill()
-        server.shutdown()
+        site.remove()
         shutil.rmtree(profile, ignore_errors=True)
 
 

@@ -45,16 +45,11 @@ emcmake cmake -S . -B build/web-build -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Rel
 cmake --build build/web-build -j "$jobs" --target quillbrook
 
 out=build/web
+rm -rf "$out"
 mkdir -p "$out"
 cp build/web-build/quillbrook.js build/web-build/quillbrook.wasm build/web-build/quillbrook.data "$out/"
-cp web/index.html web/manifest.webmanifest "$out/"
+cp web/manifest.webmanifest "$out/"
 python3 tools/web/make_icon.py "$out"
-
-total=0
-compressed=0
-for file in "$out"/index.html "$out"/quillbrook.js "$out"/quillbrook.wasm "$out"/quillbrook.data; do
-  total=$((total + $(stat -c %s "$file")))
-  compressed=$((compressed + $(gzip -9 -c "$file" | wc -c)))
-done
-awk -v out="$out" -v total="$total" -v compressed="$compressed" 'BEGIN {
-  printf "web build in %s: %.1f MB to download (%.1f MB gzip-compressed)\n", out, total / 1048576, compressed / 1048576 }'
+# The build's version names its offline copy: a new build is a new version (tools/web/finish.py
+# writes it into the page and the service worker, with the list of files to keep).
+python3 tools/web/finish.py web "$out"

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Serves the web build (build/web/) on 127.0.0.1 with Python's own static file server, with the
-types the page needs (WebAssembly, the web manifest) and no caching, so a rebuilt game is what a
-reload gets. Prints the address, then serves until interrupted.
+types the page needs (WebAssembly, the web manifest), the build's precompressed copies (NAME.gz)
+to browsers that take gzip, and revalidation on every request, so a rebuilt game is what a
+reload gets (the page's service worker then keeps it for offline play). Prints the address, then
+serves until interrupted.
 
 Usage: python3 tools/web/serve.py [--port N] [FOLDER]
 """
@@ -27,8 +29,34 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         ".svg": "image/svg+xml",
     }
 
+    # Bytes of files sent (bodies only), for the browser test's measure of a visit.
+    bytes_sent = 0
+
+    def send_head(self):
+        address, _, query = self.path.partition("?")
+        if address.endswith("/"):
+            # The folder's page, compressed like every other file.
+            self.path = address + "index.html" + ("?" + query if query else "")
+        plain = super().translate_path(self.path)
+        accepts = "gzip" in self.headers.get("Accept-Encoding", "")
+        self.gzipped = accepts and os.path.isfile(plain) and os.path.isfile(plain + ".gz")
+        result = super().send_head()
+        if result is not None and hasattr(result, "seek"):
+            Handler.bytes_sent += os.fstat(result.fileno()).st_size
+        return result
+
+    def translate_path(self, path):
+        plain = super().translate_path(path)
+        return plain + ".gz" if getattr(self, "gzipped", False) else plain
+
+    def guess_type(self, path):
+        return super().guess_type(path[:-3] if path.endswith(".gz") else path)
+
     def end_headers(self):
         self.send_header("Cache-Control", "no-cache")
+        if getattr(self, "gzipped", False):
+            self.send_header("Content-Encoding", "gzip")
+        self.send_header("Vary", "Accept-Encoding")
         super().end_headers()
 
     def log_message(self, format, *args):  # noqa: A002 - the base class names it so

@@ -164,3 +164,12 @@ void GameWindow::CanvasToWindow(float canvasX, float canvasY, float& windowX, fl
     windowY =
         view.ToPixelY(canvasY) * static_cast<float>(windowHeight) / static_cast<float>(view.OutputHeight);
 }
+
+void GameWindow::WindowToCanvas(int windowX, int windowY, float& canvasX, float& canvasY) const {
+    canvasX = static_cast<float>(windowX);
+    canvasY = static_cast<float>(windowY);
+    if (!_impl || _impl->Drawer == nullptr) {
+        return;
+    }
+    InputMapper::ToCanvas(_impl->Window, _impl->Drawer->View(), windowX, windowY, canvasX, canvasY);
+}

@@ -43,6 +43,9 @@ public:
     void SetFocus(World& world, bool focused);
     // A canvas point in window coordinates (the coordinates of mouse and touch events).
     void CanvasToWindow(float canvasX, float canvasY, float& windowX, float& windowY) const;
+    // A whole window pixel (where a mouse or touch event lands) in canvas coordinates, as the
+    // input maps it.
+    void WindowToCanvas(int windowX, int windowY, float& canvasX, float& canvasY) const;
 
 private:
     struct Impl;

@@ -1,6 +1,7 @@
 #include "engine/widgets/SceneBounds.h"
 
 #include "engine/GameObject.h"
+#include "engine/PictureShapes.h"
 #include "engine/widgets/SceneSprite.h"
 #include "engine/widgets/SceneTransform.h"
 
@@ -50,4 +51,22 @@ std::optional<SceneBox> DrawnBounds(const GameObject& root) {
         box->Z = std::min(box->Z, own.Z);
     }
     return box;
+}
+
+float OpaqueHeight(const SceneSprite& sprite) {
+    if (!PictureShapes::Has(sprite.Sprite)) {
+        return sprite.Height;
+    }
+    const float aspect = PictureShapes::Aspect(sprite.Sprite);
+    const float drawn = aspect > 0.0f ? std::min(sprite.Height, sprite.Width / aspect) : sprite.Height;
+    constexpr int Cells = PictureShapes::Resolution;
+    for (int row = 0; row < Cells; ++row) {
+        const float v = (static_cast<float>(row) + 0.5f) / Cells;
+        for (int column = 0; column < Cells; ++column) {
+            if (PictureShapes::OpaqueAt(sprite.Sprite, (static_cast<float>(column) + 0.5f) / Cells, v)) {
+                return drawn * (1.0f - static_cast<float>(row) / Cells);
+            }
+        }
+    }
+    return 0.0f;
 }

@@ -24,3 +24,7 @@ struct SceneBox {
 std::vector<const SceneSprite*> DrawnSprites(const GameObject& root);
 // The box around the standing sprites of DrawnSprites(root), or none when nothing is drawn.
 std::optional<SceneBox> DrawnBounds(const GameObject& root);
+// How high over its foot a standing sprite's picture is opaque: a picture is fitted into the
+// sprite's rect, and where the drawing backend knows its shape, clear rows at its top do not
+// count. The rect's height for a picture whose shape is not known.
+float OpaqueHeight(const SceneSprite& sprite);

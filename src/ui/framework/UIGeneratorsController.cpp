@@ -93,6 +93,9 @@ void UIGeneratorsController::CollectAllGenerators() {
 double UIGeneratorsController::MoneyPerSecond(int id, int resourceId, int level) const {
     return _manager->ResourcePerSecondForLevel(id, resourceId, level);
 }
+double UIGeneratorsController::MoneyPerSecondAfterUpgrade(int id, int resourceId) const {
+    return _manager->ResourcePerSecondAfterUpgrade(id, resourceId);
+}
 double UIGeneratorsController::MoneyStorage(int id, int resourceId, int level) const {
     return _manager->GetResourceStorage(id, resourceId, level);
 }

@@ -41,6 +41,8 @@ public:
     // The price of the next `count` levels together.
     double GetUpgradeCostForLevels(int id, int resourceId, int count) const;
     double MoneyPerSecond(int id, int resourceId, int level) const;
+    // The rate once the construction or tier upgrade has finished, as the game will compute it.
+    double MoneyPerSecondAfterUpgrade(int id, int resourceId) const;
     double MoneyStorage(int id, int resourceId, int level) const;
     double ResourcePerSecondFromRunningGenerators(int resourceId) const;
     int ProgressToNextTier(int id) const;

@@ -38,6 +38,9 @@ void UIIAPStoreController::PromoClosed() {
 int UIIAPStoreController::ChestsAmount(int id) const {
     return _manager->ChestsAmount(id);
 }
+int UIIAPStoreController::UnopenedChests() const {
+    return _manager->UnopenedChests();
+}
 bool UIIAPStoreController::CanBuyChest(int index, int amount) const {
     return _manager->CanBuyChest(index, amount);
 }

@@ -21,6 +21,7 @@ public:
     void PromoClosed();
 
     int ChestsAmount(int id) const;
+    int UnopenedChests() const;
     bool CanBuyChest(int index, int amount) const;
     void MakeChestPurchase(int index, int amount);
     bool CanBuyChestsPack() const;

@@ -55,6 +55,15 @@ float UIQuestsController::QuestProgress(int unitId) const {
 QuestReward UIQuestsController::CollectQuest(int unitId) {
     return _manager->CollectQuest(unitId);
 }
+double UIQuestsController::GoldReward(int questId) const {
+    return _manager->GoldReward(questId);
+}
+int UIQuestsController::CharacterPointsReward(int questId) const {
+    return _manager->CharacterPointsReward(questId);
+}
+bool UIQuestsController::CanRewardCharacter() const {
+    return _manager->CanRewardCharacter();
+}
 const std::vector<QuestData>& UIQuestsController::Quests() const {
     return _manager->Quests();
 }

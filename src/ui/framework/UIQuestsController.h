@@ -31,6 +31,9 @@ public:
     bool CanSpeedUpQuest(int unitId) const;
     float QuestProgress(int unitId) const;
     QuestReward CollectQuest(int unitId);
+    double GoldReward(int questId) const;
+    int CharacterPointsReward(int questId) const;
+    bool CanRewardCharacter() const;
     // The catalogue's quests and quest units, for the panel's rows and buttons.
     const std::vector<QuestData>& Quests() const;
     const std::vector<QuestUnitData>& QuestUnits() const;

@@ -3,9 +3,11 @@
 #include "core/TextFormatter.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "heroes/AdventureData.h"
+#include "scene/TownLayout.h"
 #include "ui/framework/UIHeroesController.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPrefabs.h"
@@ -24,9 +26,12 @@ void UIHeroesButton::RefreshObject() {
 }
 
 UIHeroesButton& UIHeroesButton::CreatePrefab(GameObject& hudLayer, UIManager& manager) {
-    // Under the top bar and the next-goal line, at the right side of the screen.
-    GameObject& root = UIPrefabs::Node(hudLayer, "HeroesSideButton", Rect{-UIStyle::Margin, 440, 176, 232},
-                                       Anchor::TopRight);
+    // Under the top bar and the next-goal line, down the right bank of the river between it and
+    // the plots, so it covers no building.
+    constexpr float Width = 176.0f;
+    constexpr float Left =
+        Canvas::Width * 0.5f + TownLayout::PlotsInnerEdge * TownLayout::UnitSize - 8.0f - Width;
+    GameObject& root = UIPrefabs::Node(hudLayer, "HeroesSideButton", Rect{Left, 440, Width, 232});
     auto& heroesButton = root.AddComponent<UIHeroesButton>();
     Image& face =
         UIPrefabs::Panel(root, "HeroesSideButtonFace", Rect{16, 0, 144, 144}, UIStyle::TitleBand, 72.0f);

@@ -44,10 +44,14 @@ UIQuest& QuestButton(GameObject& parent, int index, const QuestData& quest, UIQu
     choice.NameText->Text = quest.Name;
     choice.NameText->TextColor = UIStyle::Text;
     choice.NameText->Align = TextAlign::Left;
-    choice.NameText->gameObject().GetComponent<RectTransform>()->Local = Rect{32, 0, 324, 0};
-    UIPrefabs::Picture(object, name + " Timer", Rect{-236, 0, 72, 72}, "art/icons/timer", Anchor::Right);
-    choice.TimeText = &UIPrefabs::Text(object, name + " Time", Rect{-24, 0, 200, 72}, "", UIStyle::BodySize,
+    choice.NameText->gameObject().GetComponent<RectTransform>()->Local = Rect{32, 8, 324, 72};
+    UIPrefabs::Picture(object, name + " Timer", Rect{-236, -34, 72, 72}, "art/icons/timer", Anchor::Right);
+    choice.TimeText = &UIPrefabs::Text(object, name + " Time", Rect{-24, -34, 200, 72}, "", UIStyle::BodySize,
                                        UIStyle::Text, Anchor::Right);
+    choice.RewardsText = &UIPrefabs::Text(object, name + " Rewards", Rect{32, 84, 32, 12}, "",
+                                          UIStyle::CaptionSize, UIStyle::SecondaryText, Anchor::Stretch);
+    choice.RewardsText->Align = TextAlign::Left;
+    choice.RewardsText->ShrinkToFit = true;
     choice.TimeText->Bold = true;
     choice.TimeText->Align = TextAlign::Left;
     // The quest's authored length; the quest-speed upgrades take some of it off.
@@ -81,6 +85,24 @@ void UIQuestsPanel::ClosePanel() {
 
 void UIQuestsPanel::RefreshObject() {
     UpdateQuestUnits();
+    if (QuestsPanel->ActiveSelf()) {
+        UpdateQuestRewards();
+    }
+}
+
+void UIQuestsPanel::UpdateQuestRewards() {
+    const UIQuestsController& quests = *UIQuestsController::Instance;
+    for (UIQuest* quest : UIQuests) {
+        const std::string gold = TextFormatter::ToCurrency(quests.GoldReward(quest->Id));
+        if (!quests.CanRewardCharacter()) {
+            quest->RewardsText->Text = "A chest or " + gold;
+            continue;
+        }
+        const int points = quests.CharacterPointsReward(quest->Id);
+        quest->RewardsText->Text = std::to_string(points) +
+                                   (points == 1 ? " character point" : " character points") +
+                                   ", a chest or " + gold;
+    }
 }
 
 void UIQuestsPanel::ShowView(GameObject* view) {
@@ -112,6 +134,7 @@ void UIQuestsPanel::UpdateQuestUnits() {
 void UIQuestsPanel::SelectQuestUnit(int id) {
     selectedQuestUnit = id;
     ChoiceText->Text = "Where shall " + UIQuestsController::Instance->QuestUnitName(id) + " sail?";
+    UpdateQuestRewards();
     ShowView(QuestsPanel);
 }
 
@@ -140,12 +163,15 @@ void UIQuestsPanel::CollectQuest(int id) {
     switch (reward.RewardType) {
     case QuestRewardType::Resource:
         picture = index < RewardResourceImages.size() ? RewardResourceImages[index] : Picture{};
+        RewardNameText->Text = "Gold";
         break;
     case QuestRewardType::Character:
         picture = UICharactersController::Instance->CharacterImage(reward.Index);
+        RewardNameText->Text = "Unlock points for " + UICharactersController::Instance->Name(reward.Index);
         break;
     case QuestRewardType::Chest:
         picture = index < RewardCharacterImages.size() ? RewardCharacterImages[index] : Picture{};
+        RewardNameText->Text = "A chest to open";
         break;
     }
     RewardImage->Sprite = picture;
@@ -208,6 +234,10 @@ UIQuestsPanel& UIQuestsPanel::CreatePrefab(InterfaceBuild& build) {
     panel.RewardText = &UIPrefabs::Text(*panel.RewardPanel, "QuestRewardText", Rect{0, 720, Inner, 120}, "",
                                         UIStyle::TitleSize * 1.4f, UIStyle::Text);
     panel.RewardText->Bold = true;
+    panel.RewardNameText = &UIPrefabs::Text(*panel.RewardPanel, "QuestRewardName", Rect{0, 848, Inner, 72},
+                                            "", UIStyle::BodySize, UIStyle::Text);
+    panel.RewardNameText->Bold = true;
+    panel.RewardNameText->ShrinkToFit = true;
     UIPrefabs::TextButton(*panel.RewardPanel, "QuestRewardOkButton", Rect{0, -40, 520, 168}, "Hooray!",
                           UIStyle::Action, Anchor::Bottom, UIStyle::NumberSize)
         .OnClick.Subscribe([&panel] { panel.CloseRewardPanel(); });

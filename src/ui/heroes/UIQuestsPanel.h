@@ -28,6 +28,8 @@ public:
     GameObject* RewardPanel = nullptr;
     Image* RewardImage = nullptr;
     Label* RewardText = nullptr;
+    // What the reward is, under its amount: whose unlock points, a chest, gold.
+    Label* RewardNameText = nullptr;
     // "Choose a quest for ..." over the quest choice.
     Label* ChoiceText = nullptr;
     std::vector<Button*> SpeedupButton;
@@ -50,5 +52,7 @@ public:
 
 private:
     void UpdateQuestUnits();
+    // Each quest button's line of what it can bring, with the gold at today's rate.
+    void UpdateQuestRewards();
     void ShowView(GameObject* view);
 };

@@ -35,7 +35,35 @@ constexpr float Sink = -TownLayout::BuildingAnchor * TownLayout::BuildingHeight;
 constexpr float BubbleWidth = 0.085f;
 constexpr float BubbleHeight = BubbleWidth * 112.0f / 96.0f;
 // Beside the marker, over the right-hand half of the roof.
-constexpr float BubbleOffset = 0.085f;
+constexpr float BubbleOffset = 0.1f;
+constexpr float MarkerSize = 0.06f;
+constexpr float MarkerBounce = 0.015f;
+// An empty plot is flat: its marker floats just above the ground instead of on a roof.
+constexpr float EmptyPlotRoof = 0.17f;
+constexpr float OverlayGap = 0.006f;
+// A building's strip of screen ends where the ground line of the row behind runs.
+constexpr float StripTop = TownLayout::RowSpacing * TownLayout::Tilt;
+constexpr float TimeLeftFont = 40.0f;
+constexpr float FloatingTextFont = 44.0f;
+// Where the floating texts start, just over the ground line.
+constexpr float FloatingTextRest = 0.005f;
+
+// The marker, the bubble and the timer stand a little in front of the model, so they are drawn
+// over it; stepping nearer also lowers them on screen, which their lift makes up for.
+constexpr float MarkerDepth = -0.03f;
+constexpr float BubbleDepth = -0.05f;
+constexpr float TimerDepth = -0.02f;
+constexpr float LiftForDepth(float depth) {
+    return -depth * TownLayout::Tilt;
+}
+
+// A scene text's height in scene units: a line of the interface font is about 1.17 of its size.
+constexpr float TextHeight(float fontSize) {
+    return fontSize * 1.17f / TownLayout::UnitSize;
+}
+
+// The bar with the time left just over it.
+constexpr float TimerHeight = ProgressBarHeight + 0.004f + TextHeight(TimeLeftFont);
 
 const char* ResourceWord(int resourceId, double amount) {
     switch (resourceId) {
@@ -140,38 +168,66 @@ void UIGeneratorObject::Update(float deltaTime) {
     if (ActionReadyIndicator->ActiveSelf()) {
         _markerTime += deltaTime;
         ActionReadyIndicator->transform().Position.Y =
-            _markerRest + 0.015f * std::fabs(std::sin(_markerTime * 4.0f));
+            _markerRest + LiftForDepth(MarkerDepth) + MarkerBounce * std::fabs(std::sin(_markerTime * 4.0f));
     }
 }
 
-float UIGeneratorObject::MarkerHeight() const {
-    // An empty plot is flat: the marker floats just above it instead of above a roof.
+float UIGeneratorObject::RoofHeight() const {
     if (_dataReference->CurrentTier == 0 && !upgradingShown) {
-        return 0.1f;
+        return EmptyPlotRoof;
     }
+    // The top of what is drawn of the model (or, with none, of the scaffolding): a small picture
+    // leaves the top of its rect clear, and a marker up there would stand on the plot behind.
     const float base = ScenePosition(gameObject()).Y;
-    std::optional<SceneBox> drawn = DrawnBounds(*ModelsParentObject);
-    if (!drawn && upgradingShown) {
-        drawn = DrawnBounds(*UpgradeAnimation);
+    for (const GameObject* drawn : {ModelsParentObject, UpgradeAnimation}) {
+        std::optional<float> roof;
+        for (const SceneSprite* sprite : DrawnSprites(*drawn)) {
+            if (!sprite->Flat) {
+                const float top = ScenePosition(sprite->gameObject()).Y + OpaqueHeight(*sprite) - base;
+                roof = std::max(roof.value_or(top), top);
+            }
+        }
+        if (roof) {
+            return *roof;
+        }
     }
-    return (drawn ? drawn->Top - base : Sink + TownLayout::BuildingHeight) + 0.02f;
+    return Sink + TownLayout::BuildingHeight;
 }
 
 void UIGeneratorObject::PlaceOverlays() {
-    const float top = MarkerHeight();
-    _markerRest = top;
-    ActionReadyIndicator->transform().Position.Y = top;
+    // A building owns the strip of screen from its ground line up to that of the row behind, which
+    // the tallest roofs reach. The marker and the bubble sit on the drawn roof, the timer under
+    // them and the floating texts rise where the rest of the strip leaves room, so nothing lands
+    // on a neighbour or covers another.
+    const float roof = RoofHeight();
+    _markerRest = roof - MarkerSize - MarkerBounce;
+    ActionReadyIndicator->transform().Position =
+        Vector3{0.0f, _markerRest + LiftForDepth(MarkerDepth), MarkerDepth};
+    float ceiling = ActionReadyIndicator->ActiveSelf() ? _markerRest : roof;
     if (StoredBubble != nullptr) {
-        StoredBubble->transform().Position = Vector3{BubbleOffset, top - 0.04f, -0.05f};
+        StoredBubble->transform().Position =
+            Vector3{BubbleOffset, roof - BubbleHeight + LiftForDepth(BubbleDepth), BubbleDepth};
+        if (StoredBubble->ActiveSelf()) {
+            ceiling = std::min(ceiling, roof - BubbleHeight);
+        }
     }
-    // The timer sits on the body of the building and the floating texts rise from its middle to
-    // just under the roof, so neither reaches the building behind.
-    const float body = top - 0.02f - Sink;
     if (UpgradeSliderContainer != nullptr) {
-        UpgradeSliderContainer->transform().Position.Y = Sink + body * 0.55f;
+        const float timer = ceiling - OverlayGap - TimerHeight;
+        UpgradeSliderContainer->transform().Position =
+            Vector3{0.0f, timer + LiftForDepth(TimerDepth), TimerDepth};
+        if (upgradingShown) {
+            ceiling = timer;
+        }
     }
     if (TextSpawner != nullptr) {
-        TextSpawner->SetOrigin(Vector3{0.0f, Sink + body * 0.4f, -0.03f});
+        // The texts rise through the larger free stretch of the strip: under the lowest of these,
+        // or over the roof of a small building, short of the plot behind (its picture reaches
+        // below its ground line).
+        const float under = ceiling - OverlayGap - FloatingTextRest;
+        const float over = StripTop + Sink - roof - 2.0f * OverlayGap;
+        const bool aboveRoof = over > under;
+        TextSpawner->SetOrigin(Vector3{0.0f, aboveRoof ? roof + OverlayGap : FloatingTextRest, 0.0f});
+        TextSpawner->RiseHeight = std::max(0.0f, (aboveRoof ? over : under) - TextHeight(FloatingTextFont));
     }
 }
 
@@ -205,7 +261,8 @@ void UIGeneratorObject::CollectStored() {
     const std::string text = resource == Gold
                                  ? "+" + TextFormatter::ToCurrency(amount)
                                  : "+" + TextFormatter::ToString(amount) + ResourceWord(resource, amount);
-    TextSpawner->SetText(text);
+    // The amount collected matters more than the rate floating up already.
+    TextSpawner->ReplaceText(text);
     if (const Camera* camera = Camera::Main(world());
         camera != nullptr && UIFlyingIcons::Instance != nullptr) {
         Vector3 middle = ScenePosition(*StoredBubble);
@@ -249,6 +306,8 @@ void UIGeneratorObject::RefreshObject() {
                                     (generators.CanBuyLevelUp(ID) || generators.CanUpgrade(ID)));
     UpdateLockedLabel();
     UpdateStoredBubble();
+    // What shows now decides where the timer and the floating texts fit.
+    PlaceOverlays();
 }
 
 void UIGeneratorObject::OnGenerated(int id) {
@@ -290,7 +349,7 @@ UIGeneratorObject& UIGeneratorObject::CreatePrefab(GameObject& parent, int id, f
     building.UpgradeAnimation = &scaffolding;
 
     GameObject& progress = world.CreateGameObject("Upgrade Progress", &root);
-    progress.transform().Position = Vector3{0.0f, TownLayout::BuildingHeight * 0.55f, -0.02f};
+    progress.transform().Position.Z = TimerDepth;
     GameObject& track = world.CreateGameObject("Upgrade Progress Track", &progress);
     auto& trackSprite = track.AddComponent<SceneSprite>("", ProgressBarWidth, ProgressBarHeight);
     trackSprite.Tint = Color::Hex(0x3B2F2A, 200);
@@ -299,8 +358,8 @@ UIGeneratorObject& UIGeneratorObject::CreatePrefab(GameObject& parent, int id, f
     building.UpgradeProgressSlider = &fill.AddComponent<SceneSprite>("", 0.0f, ProgressBarHeight);
     building.UpgradeProgressSlider->Tint = Color::Hex(0xFFC83D);
     GameObject& timeLeft = world.CreateGameObject("Upgrade Time Left", &progress);
-    timeLeft.transform().Position.Y = ProgressBarHeight + 0.01f;
-    building.UpgradeTimeLeft = &timeLeft.AddComponent<SceneLabel>("", 40.0f);
+    timeLeft.transform().Position.Y = ProgressBarHeight + 0.004f;
+    building.UpgradeTimeLeft = &timeLeft.AddComponent<SceneLabel>("", TimeLeftFont);
     progress.SetActive(false);
     building.UpgradeSliderContainer = &progress;
 
@@ -309,14 +368,16 @@ UIGeneratorObject& UIGeneratorObject::CreatePrefab(GameObject& parent, int id, f
     building.UpgradeFinishedParticles->OriginLift = TownLayout::BuildingHeight * TownLayout::UnitSize * 0.6f;
 
     GameObject& marker = world.CreateGameObject("Action Marker", &root);
-    marker.transform().Position = Vector3{0.0f, TownLayout::BuildingHeight + 0.02f, -0.03f};
+    marker.transform().Position.Z = MarkerDepth;
     marker.AddComponent<SceneSprite>("art/icons/marker", 0.06f, 0.06f);
     marker.SetActive(false);
     building.ActionReadyIndicator = &marker;
 
-    building.TextSpawner = &UITextSpawner::CreatePrefab(root, 3, TownLayout::BuildingHeight + 0.06f);
-    // Far enough in a showing time that two texts in the air do not touch.
-    building.TextSpawner->RiseHeight = 0.16f;
+    // One text in the air at a time: each shows the same rate, and a busy town stays readable.
+    building.TextSpawner = &UITextSpawner::CreatePrefab(root, 1, FloatingTextRest);
+    for (SceneLabel* text : building.TextSpawner->TextPanels) {
+        text->FontSize = FloatingTextFont;
+    }
 
     GameObject& locked = world.CreateGameObject("Locked Plot", &root);
     locked.transform().Position.Y = sink;

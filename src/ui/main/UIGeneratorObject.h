@@ -60,7 +60,8 @@ public:
     static UIGeneratorObject& CreatePrefab(GameObject& parent, int id, float x, float z);
 
 private:
-    float MarkerHeight() const;
+    // The top of the drawn model above the ground.
+    float RoofHeight() const;
     // Stands the marker, the bubble, the progress display and the floating texts against the
     // drawn model, so they stay over this building whatever its picture.
     void PlaceOverlays();

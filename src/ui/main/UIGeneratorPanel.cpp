@@ -135,13 +135,20 @@ void UIGeneratorPanel::UpdateValues() {
     UpgradePoints->Text = canUpgrade         ? "New Tier!"
                           : levelsToNext > 0 ? std::to_string(progress) + "/" + std::to_string(levelsToNext)
                                              : "Top tier";
-    UpdateRates(level, std::max(plan.Levels, 1));
+    UpdateRates(level, std::max(plan.Levels, 1), canUpgrade);
     PopulationIncrease->Text = "+" + UIPlainNumber::Format(generators.GetExpPerUpgrade(id));
     UpdateBuyButtons(canUpgrade);
     UpgradeGeneratorButton->SetActive(canUpgrade);
+    if (canUpgrade) {
+        // A building not yet built is built; a built one goes up a tier. Either takes a while.
+        const bool construction = generators.GeneratorTier(id) == 0;
+        UpgradeGeneratorCaption->Text = construction ? "BUILD" : "UPGRADE";
+        UpgradeDuration->Text = (construction ? "Builds in " : "Takes ") +
+                                TextFormatter::ToTime(generators.GetUpgradeTimeLeft(id), false);
+    }
 }
 
-void UIGeneratorPanel::UpdateRates(int level, int levels) {
+void UIGeneratorPanel::UpdateRates(int level, int levels, bool tierStep) {
     const UIGeneratorsController& generators = *UIGeneratorsController::Instance;
     const int id = currentPanelId;
     const int stored = generators.StoredResourceIndex(id);
@@ -150,12 +157,15 @@ void UIGeneratorPanel::UpdateRates(int level, int levels) {
         ResourceIcon->Sprite = UIPrefabs::ResourcePicture(resource);
     }
     const double rate = generators.MoneyPerSecond(id, resource, level);
-    const double nextRate = generators.MoneyPerSecond(id, resource, level + levels);
+    // While a construction or tier upgrade is on offer, the panel offers that step instead of levels.
+    const double nextRate = tierStep ? generators.MoneyPerSecondAfterUpgrade(id, resource)
+                                     : generators.MoneyPerSecond(id, resource, level + levels);
     const RateUnit unit = UnitFor(resource, std::max(rate, nextRate));
     EarningsRate->Text = "Earnings rate: " + Amount(resource, rate * unit.Seconds) + unit.Suffix;
     EarningsRateIncrease->Text = ShownIncrease(resource, rate * unit.Seconds, nextRate * unit.Seconds);
     const double capacity = generators.MoneyStorage(id, resource, level);
-    const double nextCapacity = generators.MoneyStorage(id, resource, level + levels);
+    const double nextCapacity =
+        generators.MoneyStorage(id, resource, tierStep ? std::max(level, 1) : level + levels);
     MaxCapacityIncrease->Text = ShownIncrease(resource, capacity, nextCapacity);
     if (stored < 0) {
         MaxCapacity->Text = "Max capacity: " + Amount(resource, capacity);
@@ -416,6 +426,14 @@ UIGeneratorPanel& UIGeneratorPanel::CreatePrefab(GameObject& parent) {
         UIPrefabs::TextButton(card, "UpgradeGeneratorButton", Rect{48, buttonsY, 560, 168}, "UPGRADE",
                               UIStyle::TitleBand, Anchor::TopLeft, UIStyle::NumberSize);
     upgrade.OnClick.Subscribe([&panel] { panel.UpgradeGenerator(); });
+    // The caption over how long the step takes.
+    panel.UpgradeGeneratorCaption =
+        upgrade.gameObject().FindChild("UpgradeGeneratorButtonLabel")->GetComponent<Label>();
+    panel.UpgradeGeneratorCaption->gameObject().GetComponent<RectTransform>()->Local = Rect{16, 12, 16, 60};
+    panel.UpgradeDuration = &UIPrefabs::Text(upgrade.gameObject(), "UpgradeDuration", Rect{16, 104, 528, 48},
+                                             "", UIStyle::CaptionSize, UIStyle::WhiteText);
+    panel.UpgradeDuration->Bold = true;
+    panel.UpgradeDuration->ShrinkToFit = true;
     panel.UpgradeGeneratorButton = &upgrade.gameObject();
     panel.UpgradeGeneratorButton->SetActive(false);
 

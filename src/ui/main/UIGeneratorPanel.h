@@ -55,6 +55,9 @@ public:
     // How many levels the gold or bolts button buys, under its caption.
     Label* BuyPointLevels = nullptr;
     Label* BuyPointBoltLevels = nullptr;
+    // The tier button's caption (BUILD or UPGRADE) and how long the step takes, under it.
+    Label* UpgradeGeneratorCaption = nullptr;
+    Label* UpgradeDuration = nullptr;
     // Played when levels are bought.
     AudioSource* BuySound = nullptr;
 
@@ -75,6 +78,7 @@ public:
 
 private:
     void UpdateValues();
-    void UpdateRates(int level, int levels);
+    // The rates now and after the step on offer: `levels` more levels, or the tier step.
+    void UpdateRates(int level, int levels, bool tierStep);
     void UpdateBuyButtons(bool canUpgrade);
 };

@@ -58,6 +58,14 @@ void UITextSpawner::SetTextInPosition(const std::string& text, const Vector3& po
     SetText(text);
 }
 
+void UITextSpawner::ReplaceText(const std::string& text) {
+    if (TakeFreeLabel() < 0 && !TextPanels.empty()) {
+        const auto oldest = std::max_element(Timers.begin(), Timers.end());
+        Release(static_cast<std::size_t>(oldest - Timers.begin()));
+    }
+    SetText(text);
+}
+
 void UITextSpawner::SetOrigin(const Vector3& position) {
     for (std::size_t i = 0; i < TextPanels.size(); ++i) {
         if (i < _restPositions.size()) {

@@ -28,6 +28,8 @@ public:
 
     void SetText(const std::string& text);
     void SetTextInPosition(const std::string& text, const Vector3& position);
+    // As SetText, but when every label is showing the oldest text makes way for this one.
+    void ReplaceText(const std::string& text);
     // Moves where the texts rise from (local to the spawner), for the texts still to come.
     void SetOrigin(const Vector3& position);
 

@@ -11,6 +11,7 @@
 #include "ui/framework/UIPanel.h"
 #include "ui/framework/UIPrefabs.h"
 #include "ui/framework/UIStyle.h"
+#include "ui/menus/UIChestsMarker.h"
 #include "ui/menus/UIWarningMarker.h"
 
 namespace {
@@ -199,6 +200,10 @@ UIBottomPanel& UIBottomPanel::CreatePrefab(InterfaceBuild& build) {
             UIPrefabs::Text(face.gameObject(), std::string(look.Name) + "Label", Rect{0, -12, slot - 24, 52},
                             look.Caption, UIStyle::CaptionSize, UIStyle::Text, Anchor::Bottom);
         caption.Bold = true;
+        if (i == 0) {
+            face.gameObject().AddComponent<UIChestsMarker>().Marker =
+                &Badge(face.gameObject(), "ChestsMarker");
+        }
         if (i == 2) {
             bar.CarsWarningMarker = &Badge(face.gameObject(), "CharactersMarker");
         }

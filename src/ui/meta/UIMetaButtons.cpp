@@ -2,9 +2,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "rewards/VideoRewardType.h"
+#include "scene/TownLayout.h"
 #include "ui/InterfaceScene.h"
 #include "ui/framework/UIDailyRewardsController.h"
 #include "ui/framework/UIManager.h"
@@ -24,6 +26,8 @@ constexpr float ButtonSize = UIStyle::TouchTarget;
 constexpr float CaptionHeight = 52.0f;
 constexpr float Step = ButtonSize + CaptionHeight + UIStyle::Gap;
 constexpr float ColumnTop = 440.0f;
+// Down the left bank of the river, between it and the plots, so the column covers no building.
+constexpr float ColumnLeft = Canvas::Width * 0.5f - TownLayout::PlotsInnerEdge * TownLayout::UnitSize + 8.0f;
 
 // A round button with its picture and a caption on a dark pill below it, for reading over the town,
 // together in an entry named `name` + "Entry".
@@ -36,9 +40,9 @@ Button& RoundButton(GameObject& column, const std::string& name, float y, const 
     face.OutlineWidth = 6.0f;
     auto& button = face.gameObject().AddComponent<Button>();
     UIPrefabs::Picture(face.gameObject(), name + "Icon", Rect{0, 0, 96, 96}, picture, Anchor::Center);
-    Image& pill = UIPrefabs::Panel(entry, name + "Caption",
-                                   Rect{-8, ButtonSize + 4, ButtonSize + 16, CaptionHeight - 8},
-                                   Color::Hex(0x3B3B3B, 200), 22.0f);
+    Image& pill =
+        UIPrefabs::Panel(entry, name + "Caption", Rect{0, ButtonSize + 4, ButtonSize, CaptionHeight - 8},
+                         Color::Hex(0x3B3B3B, 200), 22.0f);
     UIPrefabs::Text(pill.gameObject(), name + "Label", Rect{4, 0, 4, 0}, caption, UIStyle::CaptionSize,
                     UIStyle::WhiteText, Anchor::Stretch)
         .Bold = true;
@@ -57,8 +61,8 @@ void UIMetaButtons::RefreshObject() {
 }
 
 UIMetaButtons& UIMetaButtons::CreatePrefab(InterfaceBuild& build) {
-    GameObject& column = UIPrefabs::Node(build.HudLayer, "MetaButtons",
-                                         Rect{UIStyle::Margin + 8, ColumnTop, ButtonSize, 3 * Step});
+    GameObject& column =
+        UIPrefabs::Node(build.HudLayer, "MetaButtons", Rect{ColumnLeft, ColumnTop, ButtonSize, 3 * Step});
     column.SetActive(false);
     auto& buttons = column.AddComponent<UIMetaButtons>();
     UIManager& root = build.Manager;

@@ -8,10 +8,13 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "generators/GeneratorData.h"
+#include "heroes/CharactersManager.h"
 #include "heroes/QuestsManager.h"
+#include "support/ScriptedRandom.h"
 #include "ui/heroes/UIQuestObjectAnimator.h"
 #include "ui/heroes/UIQuestsPanel.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -111,6 +114,61 @@ TEST_F(QuestsPanelTest, ABoatIsSentFromThePierSailsOutComesHomeAndItsRewardIsSho
     (void)bolts;
     ASSERT_TRUE(Press("QuestRewardOkButton"));
     EXPECT_TRUE(Shown("Quest Unit 0 SendShipBar"));
+}
+
+TEST_F(QuestsPanelTest, TheQuestChoiceSaysWhatEachQuestCanBringAndTheRewardSaysWhatItIs) {
+    // A running building, so the gold on offer is a share of a real income.
+    GeneratorData& first = Data().GeneratorsData[0];
+    first.CurrentTier = 1;
+    first.CurrentLevel = 5;
+    first.Active = true;
+    Unit(1).Unlocked = true;
+    const QuestData& quest = Quests().Quests()[0];
+    struct Case {
+        int Roll;
+        const char* Kind;
+    };
+    for (const Case& test : {Case{0, "character"}, Case{2, "chest"}, Case{3, "gold"}}) {
+        SCOPED_TRACE(test.Kind);
+        ASSERT_TRUE(Input::TapSceneObject(world(), "Pier"));
+        ASSERT_TRUE(Press("Quest Unit 0 Send"));
+        const std::string offer = Text("Quest 0 Rewards");
+        for (std::size_t i = 0; i < Quests().Quests().size(); ++i) {
+            const QuestData& each = Quests().Quests()[i];
+            EXPECT_EQ(Text("Quest " + std::to_string(i) + " Rewards"),
+                      std::to_string(each.Difficulty) + " character points, a chest or " +
+                          TextFormatter::ToCurrency(Quests().GoldReward(each.ID)));
+        }
+        ASSERT_TRUE(Press("Quest 0"));
+        ASSERT_TRUE(Press("QuestsCloseButton"));
+        RunFrames(Quests().TicksLeftToFinish(1) + 2, 0.26f);
+        ASSERT_TRUE(Quests().QuestFinished(1));
+
+        auto random = std::make_unique<ScriptedRandom>();
+        random->Push(test.Roll);
+        random->Push(0);
+        Services::SetRandom(std::move(random));
+        const double gold = Manager<EconomyManager>().Resource(Gold);
+        const int winner = Manager<CharactersManager>().CharactersForUnlocking().front();
+        ASSERT_TRUE(Input::TapSceneObject(world(), "Pier"));
+        ASSERT_TRUE(Press("Quest Unit 0 Collect"));
+        const std::string kind = test.Kind;
+        if (kind == "character") {
+            EXPECT_EQ(Text("QuestRewardText"), "+ " + std::to_string(quest.Difficulty));
+            EXPECT_EQ(Text("QuestRewardName"),
+                      "Unlock points for " + Manager<CharactersManager>().GetName(winner));
+            EXPECT_NE(offer.find(std::to_string(quest.Difficulty) + " character points"), std::string::npos);
+        } else if (kind == "chest") {
+            EXPECT_EQ(Text("QuestRewardName"), "A chest to open");
+        } else {
+            const double gained = Manager<EconomyManager>().Resource(Gold) - gold;
+            EXPECT_EQ(Text("QuestRewardName"), "Gold");
+            EXPECT_NE(offer.find("or " + TextFormatter::ToCurrency(gained)), std::string::npos)
+                << offer << " promised, " << gained << " paid";
+        }
+        ASSERT_TRUE(Press("QuestRewardOkButton"));
+        ASSERT_TRUE(Press("QuestsCloseButton"));
+    }
 }
 
 TEST_F(QuestsPanelTest, ASpeedUpIsUsableOnlyWhenTheGemsPayAndBringsTheBoatHome) {

@@ -240,8 +240,9 @@ TEST_F(MainScreenTest, LevelUpPopsUpOverAPanelAndPays) {
 }
 
 TEST_F(MainScreenTest, FloatingTextsComeFromASmallPoolAndLastTheirShowingTimeInTicks) {
-    UIGeneratorObject& building = Building(1);
-    UITextSpawner& spawner = *building.TextSpawner;
+    // A building keeps one text in the air; the pool's rule is the same for any size.
+    ASSERT_EQ(Building(1).TextSpawner->TextPanels.size(), 1u);
+    UITextSpawner& spawner = UITextSpawner::CreatePrefab(Building(1).gameObject(), 3, 0.0f);
     ASSERT_EQ(spawner.TextPanels.size(), 3u);
     spawner.ShowingTime = 2.0f;
     for (int i = 0; i < 4; ++i) {

@@ -7,10 +7,12 @@
 #include "engine/Services.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Camera.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/SceneBounds.h"
+#include "engine/widgets/SceneLabel.h"
 #include "engine/widgets/SceneSprite.h"
 #include "engine/widgets/SceneTappable.h"
 #include "engine/widgets/SceneTransform.h"
@@ -21,18 +23,22 @@
 #include "scene/PointsGroup.h"
 #include "scene/RandomPointsMover.h"
 #include "scene/SceneLevelDisplayer.h"
+#include "scene/TownLayout.h"
 #include "scene/WalkingAgent.h"
 #include "ui/framework/UIGeneratorsController.h"
 #include "ui/framework/UIPlayerController.h"
+#include "ui/framework/UIStyle.h"
 #include "ui/main/UIBulkBuy.h"
 #include "ui/main/UIFlyingIcons.h"
 #include "ui/main/UIGeneratorObject.h"
+#include "ui/main/UITextSpawner.h"
 #include "ui/main/UIUpgrade.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -73,6 +79,73 @@ protected:
     }
     GameObject& Building(int id) { return Object("Building " + std::to_string(id)); }
     const Camera& TheCamera() { return *Camera::Main(world()); }
+    // The view at rest over (x, z), the glide finished.
+    void LookAt(float x, float z) {
+        const Vector3 spot{x, 0.0f, z};
+        Object("CameraRig").transform().Position = spot;
+        Object("CameraDestination").transform().Position = spot;
+        RunFrames(2, 0.05f);
+    }
+    Rect DrawnRect(GameObject& sprite) { return TheCamera().SpriteRect(*sprite.GetComponent<SceneSprite>()); }
+    // Where a scene text is drawn: centred over its foot, about as wide as its letters.
+    Rect TextRect(const SceneLabel& label) {
+        const Camera::Point foot = TheCamera().ToCanvas(ScenePosition(label.gameObject()));
+        const float width = label.FontSize * 0.7f * static_cast<float>(label.Text.size());
+        const float height = label.FontSize * 1.17f;
+        return Rect{foot.X - width * 0.5f, foot.Y - height, width, height};
+    }
+    // What the building draws over itself now: the marker, the bubble, the timer.
+    std::vector<std::pair<std::string, Rect>> Overlays(int id) {
+        std::vector<std::pair<std::string, Rect>> shown;
+        GameObject& building = Building(id);
+        for (const char* part : {"Action Marker", "Stored Bubble"}) {
+            if (GameObject& sprite = *building.FindChild(part); sprite.ActiveInHierarchy()) {
+                shown.emplace_back(part, DrawnRect(sprite));
+            }
+        }
+        if (GameObject& timer = *building.FindChild("Upgrade Progress"); timer.ActiveInHierarchy()) {
+            const Rect track = DrawnRect(*timer.FindChild("Upgrade Progress Track"));
+            const Rect text = TextRect(*timer.FindChild("Upgrade Time Left")->GetComponent<SceneLabel>());
+            const float top = std::min(track.Y, text.Y);
+            const float left = std::min(track.X, text.X);
+            shown.emplace_back("timer", Rect{left, top, std::max(track.Right(), text.Right()) - left,
+                                             std::max(track.Bottom(), text.Bottom()) - top});
+        }
+        return shown;
+    }
+    std::vector<Rect> FloatingTexts(int id) {
+        std::vector<Rect> texts;
+        for (const SceneLabel* label :
+             Building(id).GetComponent<UIGeneratorObject>()->TextSpawner->TextPanels) {
+            if (label->gameObject().ActiveInHierarchy()) {
+                texts.push_back(TextRect(*label));
+            }
+        }
+        return texts;
+    }
+    // The strip of screen a building owns: its picture from the roof down to its ground line,
+    // where the building in front begins.
+    Rect OwnStrip(int id) {
+        const Rect model = ModelRect(id);
+        const float ground = TheCamera().ToCanvas(ScenePosition(Building(id))).Y;
+        return Rect{model.X, model.Y, model.Width, ground - model.Y};
+    }
+    static bool Inside(const Rect& inner, const Rect& outer, float slack = 1.0f) {
+        return inner.X >= outer.X - slack && inner.Right() <= outer.Right() + slack &&
+               inner.Y >= outer.Y - slack && inner.Bottom() <= outer.Bottom() + slack;
+    }
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return a.X < b.Right() && b.X < a.Right() && a.Y < b.Bottom() && b.Y < a.Bottom();
+    }
+    std::vector<int> BuiltIds() {
+        std::vector<int> ids;
+        for (const GeneratorData& record : Data().GeneratorsData) {
+            if (record.Unlocked) {
+                ids.push_back(record.ID);
+            }
+        }
+        return ids;
+    }
     // The screen rect of the model a building shows now.
     Rect ModelRect(int id) {
         const std::vector<const SceneSprite*> sprites = DrawnSprites(*Building(id).FindChild("Models"));
@@ -168,9 +241,167 @@ TEST_F(TownTest, TheMarkerStandsOnItsOwnRoof) {
     GameObject& marker = *Building(TeaStall).FindChild("Action Marker");
     ASSERT_TRUE(marker.ActiveInHierarchy());
     const Rect drawn = TheCamera().SpriteRect(*marker.GetComponent<SceneSprite>());
-    EXPECT_NEAR(drawn.Bottom(), model.Y, 0.1f * model.Height) << "the marker sits on the picture's top";
+    // On the roof, inside the picture: above it lies the building behind.
+    EXPECT_GE(drawn.Y, model.Y) << "the marker sits on the picture's top";
+    EXPECT_LE(drawn.Bottom(), model.Y + 0.35f * model.Height);
     EXPECT_GT(drawn.CenterX(), model.X);
     EXPECT_LT(drawn.CenterX(), model.Right());
+
+    // A small picture leaves the top of its rect clear: the marker comes down onto what is drawn.
+    PictureShapes::Mask lowerHalf;
+    lowerHalf.Width = 2;
+    lowerHalf.Height = 2;
+    lowerHalf.Opaque = {false, false, true, true};
+    PictureShapes::Record(DrawnSprites(*Building(TeaStall).FindChild("Models")).front()->Sprite, lowerHalf);
+    Refresh();
+    const Rect lowered = TheCamera().SpriteRect(*marker.GetComponent<SceneSprite>());
+    PictureShapes::Clear();
+    EXPECT_GE(lowered.Y, model.Y + 0.5f * model.Height) << "on the drawn roof, not over the plot behind";
+    EXPECT_LE(lowered.Bottom(), model.Y + 0.8f * model.Height);
+}
+
+TEST_F(TownTest, EveryMarkerStandsOnItsOwnBuildingAndTappingItOrThePlotOpensThatBuilding) {
+    BuildTown(100, 3);
+    ASSERT_EQ(BuiltIds().size(), Data().GeneratorsData.size()) << "all twelve built";
+    Manager<EconomyManager>().AddResource(Gold, 1e30);
+    Refresh();
+    Input& input = *Input::Find(world());
+    struct View {
+        float X;
+        float Z;
+    };
+    for (const View view :
+         {View{TownLayout::StartX, TownLayout::StartZ}, View{TownLayout::MinX, TownLayout::MinZ},
+          View{TownLayout::MaxX, TownLayout::MinZ}, View{TownLayout::MinX, 1.5f},
+          View{TownLayout::MaxX, TownLayout::MaxZ}}) {
+        LookAt(view.X, view.Z);
+        for (int id : BuiltIds()) {
+            SCOPED_TRACE("building " + std::to_string(id) + " seen from " + std::to_string(view.X) + ", " +
+                         std::to_string(view.Z));
+            GameObject& marker = *Building(id).FindChild("Action Marker");
+            ASSERT_TRUE(marker.ActiveInHierarchy());
+            const Rect drawn = DrawnRect(marker);
+            EXPECT_TRUE(Inside(drawn, OwnStrip(id))) << "the marker lies over its own picture";
+            const SceneTappable* own = Building(id).GetComponent<SceneTappable>();
+            EXPECT_EQ(input.TappableAt(drawn.CenterX(), drawn.CenterY()), own) << "the marker";
+            // The plot: just over the building's ground line.
+            Vector3 plot = ScenePosition(Building(id));
+            plot.Y += 0.03f;
+            const Camera::Point spot = TheCamera().ToCanvas(plot);
+            EXPECT_EQ(input.TappableAt(spot.X, spot.Y), own) << "the plot";
+        }
+    }
+
+    // At rest, real taps where the town is not under the bars.
+    LookAt(TownLayout::StartX, TownLayout::StartZ);
+    // Under the top bar lies the next-goal line.
+    const float top = UIStyle::TopInset + UIStyle::TopBarHeight + 180.0f;
+    const float bottom = Canvas::Height - UIStyle::BottomInset - UIStyle::BottomBarHeight;
+    int tapped = 0;
+    for (int id : BuiltIds()) {
+        const Rect marker = DrawnRect(*Building(id).FindChild("Action Marker"));
+        Vector3 plot = ScenePosition(Building(id));
+        plot.Y += 0.03f;
+        const Camera::Point ground = TheCamera().ToCanvas(plot);
+        for (const Camera::Point point : {Camera::Point{marker.CenterX(), marker.CenterY()}, ground}) {
+            if (point.Y < top || point.Y > bottom) {
+                continue;
+            }
+            SCOPED_TRACE("building " + std::to_string(id) + " at " + std::to_string(point.Y));
+            input.Tap(point.X, point.Y);
+            ASSERT_TRUE(Shown("GeneratorPanel"));
+            EXPECT_EQ(Text("GeneratorPanelCardTitle"), Record(id).Name);
+            ASSERT_TRUE(Input::PressButton(world(), "GeneratorPanelClose"));
+            ++tapped;
+        }
+    }
+    EXPECT_GE(tapped, 10) << "the first rows are in view";
+}
+
+TEST_F(TownTest, FloatingEarningsNeverCoverATimerABubbleOrAMarkerAndStayOnTheirBuilding) {
+    BuildTown(100, 3);
+    Manager<EconomyManager>().AddResource(Gold, 1e30);
+    // A busy late town: two tier upgrades running, one of them beside a full bolt store.
+    for (int id : {2, Workshop}) {
+        Record(id).BeingUpgraded = true;
+        Record(id).CurrentUpgradeTicks = 0;
+    }
+    Record(Workshop).StoredResources[Bolt] = 5.0;
+    // Some pictures small, their top half clear, as the drawing backend finds them.
+    PictureShapes::Mask lowerHalf;
+    lowerHalf.Width = 2;
+    lowerHalf.Height = 2;
+    lowerHalf.Opaque = {false, false, true, true};
+    for (int id : {1, 4, 5, 8}) {
+        PictureShapes::Record(DrawnSprites(*Building(id).FindChild("Models")).front()->Sprite, lowerHalf);
+    }
+    Refresh();
+    ASSERT_TRUE(Building(Workshop).FindChild("Stored Bubble")->ActiveInHierarchy());
+    int texts = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1, 0.1f);
+        for (int id : BuiltIds()) {
+            SCOPED_TRACE("building " + std::to_string(id) + " frame " + std::to_string(frame));
+            const Rect strip = OwnStrip(id);
+            const std::vector<std::pair<std::string, Rect>> overlays = Overlays(id);
+            for (const auto& [part, rect] : overlays) {
+                EXPECT_TRUE(Inside(rect, strip)) << part << " off its building";
+            }
+            for (const Rect& text : FloatingTexts(id)) {
+                ++texts;
+                EXPECT_GE(text.Y, strip.Y - 1.0f) << "a text rose off its building";
+                EXPECT_LE(text.Bottom(), strip.Bottom() + 1.0f);
+                for (int other : BuiltIds()) {
+                    for (const auto& [part, rect] : Overlays(other)) {
+                        EXPECT_FALSE(Overlap(text, rect))
+                            << "covers the " << part << " of building " << other;
+                    }
+                }
+            }
+        }
+    }
+    PictureShapes::Clear();
+    EXPECT_GT(texts, 100) << "the town earned while it was watched";
+}
+
+TEST_F(TownTest, TheRoundButtonsCoverNoPlotAtRestAndEveryPlotCanBeSeenClearOfThem) {
+    BuildTown(100, 3);
+    std::vector<Rect> buttons;
+    for (const char* name :
+         {"AchivementsButtonEntry", "TimeSkipButtonEntry", "DailyRewardsButtonEntry", "HeroesSideButton"}) {
+        ASSERT_TRUE(Shown(name)) << name;
+        buttons.push_back(Widget<RectTransform>(name).CanvasRect());
+    }
+    std::vector<GameObject*> plots;
+    for (GameObject* child : Object("Town").Children()) {
+        plots.push_back(child);
+    }
+    ASSERT_EQ(plots.size(), static_cast<std::size_t>(TownLayout::Rows * 2));
+    const auto plotRect = [&](GameObject& plot) {
+        if (auto* building = plot.GetComponent<UIGeneratorObject>()) {
+            return ModelRect(building->ID);
+        }
+        return DrawnRect(plot);
+    };
+    const float top = UIStyle::TopInset + UIStyle::TopBarHeight;
+    const float bottom = Canvas::Height - UIStyle::BottomInset - UIStyle::BottomBarHeight;
+    for (GameObject* plot : plots) {
+        SCOPED_TRACE(plot->Name());
+        LookAt(TownLayout::StartX, TownLayout::StartZ);
+        for (const Rect& button : buttons) {
+            EXPECT_FALSE(Overlap(plotRect(*plot), button)) << "covered at rest";
+        }
+        // Somewhere along the valley the whole plot shows between the bars, clear of the buttons.
+        bool seen = false;
+        for (float z = TownLayout::MinZ; z <= TownLayout::MaxZ + 1e-3f && !seen; z += 0.05f) {
+            LookAt(TownLayout::StartX, z);
+            const Rect rect = plotRect(*plot);
+            seen = rect.Y >= top && rect.Bottom() <= bottom &&
+                   std::none_of(buttons.begin(), buttons.end(),
+                                [&](const Rect& button) { return Overlap(rect, button); });
+        }
+        EXPECT_TRUE(seen);
+    }
 }
 
 TEST_F(TownTest, StoredBoltsShowABubbleThatCollectsThemIntoTheBalance) {
@@ -291,6 +522,54 @@ TEST_F(TownTest, TheRatePreviewIsTheChangeThePlayerWillSee) {
         };
         EXPECT_NEAR(number(after) - number(before), std::stod(preview.substr(2)), 1e-9)
             << "level " << stall.CurrentLevel << ": " << before << " " << preview << " -> " << after;
+    }
+}
+
+TEST_F(TownTest, BuildingAndTierPreviewsPromiseTheRateTheStepBringsAndSayHowLongItTakes) {
+    BuildTown(30, 1);
+    Manager<EconomyManager>().AddResource(Gold, 1e30);
+    // No income from the others while the rates are read.
+    for (GeneratorData& record : Data().GeneratorsData) {
+        record.Active = record.ID == TeaStall || record.ID == 2;
+    }
+    struct Case {
+        const char* Step;
+        int Id;
+        int Tier;
+        const char* Caption;
+        const char* Duration;
+    };
+    for (const Case& test : {Case{"construction", TeaStall, 0, "BUILD", "Builds in "},
+                             Case{"second tier", TeaStall, 1, "UPGRADE", "Takes "},
+                             Case{"fourth tier", 2, 3, "UPGRADE", "Takes "}}) {
+        SCOPED_TRACE(test.Step);
+        GeneratorData& record = Record(test.Id);
+        record.CurrentTier = test.Tier;
+        record.CurrentLevel = 0;
+        while (!record.CanBeUpgraded()) {
+            record.CurrentLevel += 1;
+        }
+        Refresh();
+        ASSERT_TRUE(Input::TapSceneObject(world(), "Building " + std::to_string(test.Id)));
+        ASSERT_TRUE(Shown("UpgradeGeneratorButton"));
+        EXPECT_EQ(Text("UpgradeGeneratorButtonLabel"), test.Caption);
+        const float duration = Manager<GeneratorsManager>().GetUpgradeTimeLeft(test.Id);
+        EXPECT_EQ(Text("UpgradeDuration"), test.Duration + TextFormatter::ToTime(duration, false));
+        const std::string before = Text("EarningsRate");
+        const std::string preview = Text("EarningsRateIncrease");
+        ASSERT_TRUE(Input::PressButton(world(), "UpgradeGeneratorButton"));
+        record.CurrentUpgradeTicks = record.UpgradeTickRequired() - 1;
+        RunFrames(8, 0.25f);
+        ASSERT_FALSE(record.BeingUpgraded);
+        ASSERT_TRUE(Input::TapSceneObject(world(), "Building " + std::to_string(test.Id)));
+        const std::string after = Text("EarningsRate");
+        const auto number = [](const std::string& text) {
+            return std::stod(text.substr(text.find('$') + 1));
+        };
+        EXPECT_NEAR(number(after) - number(before), std::stod(preview.substr(2)), 1e-9)
+            << before << " " << preview << " -> " << after;
+        EXPECT_GT(number(after), number(before));
+        ASSERT_TRUE(Input::PressButton(world(), "GeneratorPanelClose"));
     }
 }
 

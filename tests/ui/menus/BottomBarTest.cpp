@@ -4,6 +4,7 @@
 #include "engine/widgets/AudioSource.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "rewards/IAPStoreData.h"
 #include "ui/framework/UIPanel.h"
 #include "ui/menus/UIAudioManager.h"
 #include "ui/menus/UIBottomPanel.h"
@@ -119,6 +120,29 @@ TEST_F(BottomBarTest, CharacterMarkerCountsUnlocksAndOpeningTheCharactersMenuCle
             EXPECT_EQ(marker.Counter->Text, c.Text);
         }
     }
+}
+
+TEST_F(BottomBarTest, TheChestsButtonCountsTheChestsWaitingToBeOpened) {
+    struct Case {
+        std::vector<int> Owned;
+        const char* Badge;
+    };
+    for (const Case& test : {Case{{0, 0, 0}, ""}, Case{{1, 0, 0}, "1"}, Case{{1, 1, 2}, "4"},
+                             Case{{9, 0, 0}, "9"}, Case{{6, 3, 3}, "9+"}}) {
+        SCOPED_TRACE(test.Badge);
+        Data().IAPStoreData.CardsChests = test.Owned;
+        RunFrames(3, 0.2f);
+        EXPECT_EQ(Shown("ChestsMarker"), *test.Badge != '\0');
+        if (*test.Badge != '\0') {
+            EXPECT_EQ(Widget<Label>("ChestsMarkerCounter").Text, test.Badge);
+        }
+    }
+    // Opening one lowers the count.
+    Data().IAPStoreData.CardsChests = {2, 0, 0};
+    ASSERT_TRUE(Input::PressButton(world(), "ChestsButton"));
+    ASSERT_TRUE(Input::PressButton(world(), "OpenChestButton 0"));
+    RunFrames(3, 0.2f);
+    EXPECT_EQ(Widget<Label>("ChestsMarkerCounter").Text, "1");
 }
 
 TEST_F(BottomBarTest, SettingsSwitchMusicAndSoundsApart) {

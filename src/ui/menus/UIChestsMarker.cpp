@@ -1,0 +1,10 @@
+#include "ui/menus/UIChestsMarker.h"
+
+#include "ui/framework/UIIAPStoreController.h"
+#include "ui/menus/UIWarningMarker.h"
+
+void UIChestsMarker::RefreshObject() {
+    if (UIIAPStoreController::Instance != nullptr) {
+        Marker->UpdateMarker(UIIAPStoreController::Instance->UnopenedChests());
+    }
+}
