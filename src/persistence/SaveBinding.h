@@ -344,7 +344,19 @@ template <class Root, class Record, class LiveRecord> struct SavedArrayField {
     // A file without the array, or with an empty one, is no game at all; names the entries.
     bool IsEssential = false;
     const char* EssentialEntries = nullptr;
+    // The catalogue array it follows, by its section name, and the id that tells its records
+    // apart, for the check that saved arrays are only ever appended to.
+    const char* Section = nullptr;
+    const char* IdField = nullptr;
+    int LiveRecord::*Id = nullptr;
 
+    SavedArrayField Mirrors(const char* section, const char* idField, int LiveRecord::*id) const {
+        SavedArrayField field = *this;
+        field.Section = section;
+        field.IdField = idField;
+        field.Id = id;
+        return field;
+    }
     SavedArrayField Essential(const char* entries) const {
         SavedArrayField field = *this;
         field.IsEssential = true;

@@ -381,36 +381,45 @@ template <> struct SaveBinding<MainSaveFile> {
         visit(ArrayField(
                   "savedGenerators", &File::savedGenerators,
                   [](const LiveGame& game) -> auto& { return game.Data.GeneratorsData; })
+                  .Mirrors("GeneratorsData", "ID", &GeneratorData::ID)
                   .Essential("generators"));
         visit(ArrayField(
-            "savedCharacters", &File::savedCharacters,
-            [](const LiveGame& game) -> auto& { return game.Data.CharacterTypesData; }));
+                  "savedCharacters", &File::savedCharacters,
+                  [](const LiveGame& game) -> auto& { return game.Data.CharacterTypesData; })
+                  .Mirrors("CharacterTypesData", "ID", &CharacterTypeData::ID));
         visit(ArrayField(
-            "savedQuestUnits", &File::savedQuestUnits,
-            [](const LiveGame& game) -> auto& { return game.Data.QuestUnitsData; }));
+                  "savedQuestUnits", &File::savedQuestUnits,
+                  [](const LiveGame& game) -> auto& { return game.Data.QuestUnitsData; })
+                  .Mirrors("QuestUnitsData", "ID", &QuestUnitData::ID));
         visit(ArrayField(
-            "savedStories", &File::savedStories,
-            [](const LiveGame& game) -> auto& { return game.Stories.StoriesData; }));
+                  "savedStories", &File::savedStories,
+                  [](const LiveGame& game) -> auto& { return game.Stories.StoriesData; })
+                  .Mirrors("StoriesData", "StoryID", &StoryData::StoryID));
         visit(ArrayField(
-            "savedUpgrades", &File::savedUpgrades,
-            [](const LiveGame& game) -> auto& { return game.Data.UpgradesData; }));
+                  "savedUpgrades", &File::savedUpgrades,
+                  [](const LiveGame& game) -> auto& { return game.Data.UpgradesData; })
+                  .Mirrors("UpgradesData", "ID", &UpgradesData::ID));
         visit(ArrayField(
-            "savedAchviements", &File::savedAchviements,
-            [](const LiveGame& game) -> auto& { return game.Data.AchivementsData; }));
+                  "savedAchviements", &File::savedAchviements,
+                  [](const LiveGame& game) -> auto& { return game.Data.AchivementsData; })
+                  .Mirrors("AchivementsData", "ID", &AchivementData::ID));
         // A hero the file does not hold (one added since it was written) starts at its starting
         // level, whatever the catalogue left in its live field.
         visit(ArrayField(
                   "savedHeroes", &File::savedHeroes,
                   [](const LiveGame& game) -> auto& { return game.Heroes.HeroesData; })
+                  .Mirrors("HeroesData", "ID", &HeroData::ID)
                   .Beyond([](HeroData& hero) {
                       hero.CurrentLevel = std::clamp(hero.CurrentLevel, hero.StartingLevel, hero.MaxLevel);
                   }));
         visit(ArrayField(
-            "savedTeams", &File::savedTeams,
-            [](const LiveGame& game) -> auto& { return game.Heroes.HeroTeamsData; }));
+                  "savedTeams", &File::savedTeams,
+                  [](const LiveGame& game) -> auto& { return game.Heroes.HeroTeamsData; })
+                  .Mirrors("HeroTeamsData", "ID", &HeroTeamData::ID));
         visit(ArrayField(
-            "savedAdventures", &File::savedAdventures,
-            [](const LiveGame& game) -> auto& { return game.Heroes.AdventuresData; }));
+                  "savedAdventures", &File::savedAdventures,
+                  [](const LiveGame& game) -> auto& { return game.Heroes.AdventuresData; })
+                  .Mirrors("AdventuresData", "ID", &AdventureData::ID));
         visit(Field("savedDate", &File::savedDate,
                     [](const LiveGame& game) -> DateTime& { return game.SavedDate; })
                   .Essential()
