@@ -1,5 +1,7 @@
 // Speed goals of drawing: a frame of the main screen on the software renderer (under 8 ms at
-// 540 x 960), an idle frame of the game loop with its drawing, and one interface refresh.
+// 540 x 960), the busy town at most 1.5 times the main screen at both sizes, an open panel no
+// dearer than the town, an idle frame of the game loop with its drawing, and one interface
+// refresh.
 #include "app/GameSession.h"
 #include "core/DataProvider.h"
 #include "core/StoriesDataProvider.h"
@@ -15,6 +17,7 @@
 #include "generators/PlayerData.h"
 #include "meta/StoryData.h"
 #include "ui/framework/UIGeneratorsController.h"
+#include "ui/framework/UIPanel.h"
 #include "ui/framework/UIPlayerController.h"
 #include "ui/framework/UIRefreshManager.h"
 #include "ui/rewards/UIConsentPanel.h"
@@ -168,7 +171,7 @@ BENCHMARK(IdleStep)->Unit(benchmark::kMicrosecond);
 // level scenery out, the townsfolk walking and the breathing objects breathing; each frame steps
 // the world (the figures move) and draws it.
 void RenderBusyTown(benchmark::State& state) {
-    MainScreen screen(540, 960);
+    MainScreen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     World& world = screen.session->world();
     auto& data = *world.Find("Startup")->GetComponent<DataProvider>();
     data.PlayerData.Level = 30;
@@ -178,6 +181,13 @@ void RenderBusyTown(benchmark::State& state) {
     }
     UIPlayerController::Instance->CallLeveledUp(30);
     screen.Step(2.0f);
+    // The daily gifts open by themselves at this level; the town is what is measured.
+    for (int tries = 0; tries < 5 && UIObject::ActivePanel != nullptr; ++tries) {
+        if (auto* panel = dynamic_cast<UIPanel*>(UIObject::ActivePanel)) {
+            panel->ClosePanel();
+        }
+        screen.Step(0.5f);
+    }
     int figures = 0;
     for (int i = 0; world.Find("Townsfolk " + std::to_string(i)) != nullptr; ++i) {
         figures += world.Find("Townsfolk " + std::to_string(i))->ActiveInHierarchy() ? 1 : 0;
@@ -190,7 +200,7 @@ void RenderBusyTown(benchmark::State& state) {
     state.counters["walking_figures"] = figures;
     state.counters["draw_calls"] = screen.renderer->Renderer().DrawCalls();
 }
-BENCHMARK(RenderBusyTown)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderBusyTown)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 void InterfaceRefresh(benchmark::State& state) {
     MainScreen screen(540, 960);

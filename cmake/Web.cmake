@@ -25,7 +25,7 @@ function(qb_web_link_options target)
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=64MB
     -lidbfs.js
-    -sEXPORTED_FUNCTIONS=_main,_qb_debug_where,_qb_debug_shown
+    -sEXPORTED_FUNCTIONS=_main,_qb_debug_where,_qb_debug_shown,_qb_debug_write_frame_stats
     -sEXPORTED_RUNTIME_METHODS=ccall,FS
     # The helpers that SDL's browser code calls, which an SDL built apart does not pull in (in a
     # file: their names start with a dollar, which the link command would not keep).

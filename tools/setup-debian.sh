@@ -11,7 +11,9 @@ packages=(cmake g++ make clang-format libgtest-dev libgmock-dev libbenchmark-dev
           # matplotlib for the pacing report's charts (tools/balance/report).
           python3-matplotlib
           # The zone rules the simulated clocks and their tests read.
-          tzdata)
+          tzdata
+          # The sources of the locale the number formatting tests build (a decimal comma).
+          locales)
 for group in "$@"; do
   case $group in
     --web) packages+=(emscripten dpkg-dev libfreetype-dev) ;;

@@ -437,10 +437,10 @@ void AutoPlayer::PlayAdventures() {
             Record("rung", "", rung);
         }
         Note("adventure " + std::to_string(rung) + (won ? " won" : " lost"));
+    }
+    // The cards the outcome owes (one left unclaimed in the save too), a pair at a time.
+    for (int owed = _adventures->ClaimAdventureReward(); owed > 0; owed -= AdventureCardsPerPair) {
         TakeRewardCards();
-        if (won) {
-            TakeRewardCards();
-        }
     }
     const HeroTeamData* team = _teams->GetTeamData(0);
     if (_adventures->AdventureRunning() || _adventures->CurrentAdventure() == nullptr || team == nullptr ||

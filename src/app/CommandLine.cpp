@@ -330,6 +330,10 @@ std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string
             if (!takeValue(options.SaveFolder)) {
                 return std::nullopt;
             }
+        } else if (argument == "--frame-stats") {
+            if (!takeValue(options.FrameStatsFile)) {
+                return std::nullopt;
+            }
         } else if (argument == "--data") {
             if (!takeValue(options.DataFolder)) {
                 return std::nullopt;
@@ -414,6 +418,8 @@ void PrintUsage(std::ostream& out) {
            "  --seconds N        game time to run headless, in seconds (default 60, at most ten years)\n"
            "  --size WxH         window or screenshot size in pixels (default 540x960)\n"
            "  --save-dir DIR     folder of the save file (default ~/.local/share/quillbrook)\n"
+           "  --frame-stats FILE the window writes each frame's work, draw and present times and\n"
+           "                     their summary into FILE when it closes\n"
            "  --data DIR         read the catalogue, pictures and sounds from DIR, not the built-in ones\n"
            "  --new-game         start a new game even when a save exists (the save is kept until the next "
            "save);\n"

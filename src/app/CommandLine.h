@@ -39,6 +39,8 @@ struct CommandLineOptions {
     int WindowHeight = 960;
     std::string SaveFolder;
     std::string DataFolder;
+    // The window (or browser page) writes the times of its frames here when it ends.
+    std::string FrameStatsFile;
     bool NewGame = false;
     bool TestMode = false;
     bool Autoplay = false;

@@ -58,12 +58,11 @@ void InstallStorageAndRandom(const CommandLineOptions& options) {
 
 void ReadSettings() {
     constexpr std::size_t MaxSettingsBytes = 64 * 1024;
-    const auto content = Services::Storage().Read(GameSettings::FileName, MaxSettingsBytes);
-    if (!content.has_value()) {
-        return;
-    }
     std::vector<std::string> errors;
-    Services::Settings().ReadFile(*content, errors);
+    if (const auto content = Services::Storage().Read(GameSettings::FileName, MaxSettingsBytes)) {
+        Services::Settings().ReadFile(*content, errors);
+    }
+    Services::FrameRate().Load(Services::Storage(), errors);
     for (const std::string& error : errors) {
         Services::Logger().Warning("settings: " + error);
     }

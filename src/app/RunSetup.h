@@ -29,7 +29,8 @@ DateTime HeadlessStart(double seconds, std::optional<DateTime> savedDate);
 // The save folder and the random seed of the command line (the clock is the mode's own), then
 // the settings file of that folder.
 void InstallStorageAndRandom(const CommandLineOptions& options);
-// Reads the installed folder's settings file over the current settings, when there is one.
+// Reads the installed folder's settings file over the current settings, when there is one, and the
+// player's frame rate.
 void ReadSettings();
 GameOptions SessionOptions(const CommandLineOptions& options, bool withInterface);
 // Starts the session; on bad content prints every error and returns false.

@@ -48,6 +48,21 @@ std::optional<StoreSheet::Offer> DescribeProduct(const std::string& productId) {
 
 } // namespace
 
+bool TakeInFinishedSave(GameSession& session) {
+    auto& saves = session.Manager<PersistencyManager>();
+    const std::optional<SaveReport> before = saves.LastFinishedSave();
+    // Between frames: a writer without a thread writes here, a threaded one hands over its outcome.
+    saves.Update(0.0f);
+    const std::optional<SaveReport>& after = saves.LastFinishedSave();
+    const bool changed = after.has_value() && (!before.has_value() || before->Date != after->Date ||
+                                               before->Stage != after->Stage);
+    if (changed) {
+        // The save notice shows (or goes) as soon as the outcome is known.
+        UIRefreshManager::Refresh.Raise();
+    }
+    return changed;
+}
+
 void InstallWindowServices(GameSession& session) {
     // Purchases are confirmed on a sheet and addresses open in the browser; headless runs and
     // screenshots keep the scripted stand-ins.
@@ -63,6 +78,7 @@ int RunWindow(const CommandLineOptions& options) {
     windowOptions.Width = options.WindowWidth;
     windowOptions.Height = options.WindowHeight;
     windowOptions.DataFolder = options.DataFolder;
+    windowOptions.FrameStatsFile = options.FrameStatsFile;
     GameWindow window(windowOptions);
     // The window first: without a display there is no game to start.
     if (!window.Open()) {
@@ -76,6 +92,7 @@ int RunWindow(const CommandLineOptions& options) {
         return 1;
     }
     std::cout << "data folder: " << Services::Storage().Folder() << "\n";
+    window.WhileAway([&session] { return TakeInFinishedSave(session); });
     window.Run(session.world());
     return 0;
 }

@@ -71,8 +71,7 @@ void StartupManager::Awake() {
 }
 
 void StartupManager::CreateManagers() {
-    // The order of creation; later features add their managers at their places in it (the
-    // commented rows).
+    // Every manager of the game, each on an object of its own name, in the order of creation.
     persistencyManager = &CreateManager<PersistencyManager>("PersistencyManager");
     tickManager = &CreateManager<TickManager>("TickManager");
     charactersManager = &CreateManager<CharactersManager>("CharactersManager");

@@ -33,7 +33,11 @@ DateTime DateTime::FromUtcCalendar(int year, int month, int day, int hour, int m
     return DateTime{(seconds + UnixEpochSeconds) * TicksPerSecond};
 }
 
-std::string DateTime::ToUtcString() const {
+std::int64_t CalendarFields::DayNumber() const {
+    return DaysFromCivil(Year, Month, Day);
+}
+
+CalendarFields DateTime::ToUtcCalendar() const {
     std::int64_t totalSeconds = FileTime / TicksPerSecond - UnixEpochSeconds;
     if (FileTime % TicksPerSecond < 0) {
         --totalSeconds;
@@ -44,13 +48,18 @@ std::string DateTime::ToUtcString() const {
         secondsOfDay += 86400;
         --days;
     }
-    std::int64_t year = 0;
-    int month = 0;
-    int day = 0;
-    CivilFromDays(days, year, month, day);
+    CalendarFields fields;
+    CivilFromDays(days, fields.Year, fields.Month, fields.Day);
+    fields.Hour = static_cast<int>(secondsOfDay / 3600);
+    fields.Minute = static_cast<int>(secondsOfDay / 60 % 60);
+    fields.Second = static_cast<int>(secondsOfDay % 60);
+    return fields;
+}
+
+std::string DateTime::ToUtcString() const {
+    const CalendarFields fields = ToUtcCalendar();
     char text[64];
-    std::snprintf(text, sizeof text, "%04lld-%02d-%02d %02lld:%02lld:%02lld", static_cast<long long>(year),
-                  month, day, static_cast<long long>(secondsOfDay / 3600),
-                  static_cast<long long>(secondsOfDay / 60 % 60), static_cast<long long>(secondsOfDay % 60));
+    std::snprintf(text, sizeof text, "%04lld-%02d-%02d %02d:%02d:%02d", static_cast<long long>(fields.Year),
+                  fields.Month, fields.Day, fields.Hour, fields.Minute, fields.Second);
     return text;
 }

@@ -3,6 +3,19 @@
 #include <cstdint>
 #include <string>
 
+// The calendar fields of a moment as some clock shows them (month and day from 1).
+struct CalendarFields {
+    std::int64_t Year = 1970;
+    int Month = 1;
+    int Day = 1;
+    int Hour = 0;
+    int Minute = 0;
+    int Second = 0;
+
+    // Days from 1 January 1970 to this date (proleptic Gregorian calendar).
+    std::int64_t DayNumber() const;
+};
+
 // One moment in time, kept as 100-nanosecond intervals since 1 January 1601, 00:00 UTC (the
 // file-time scale the save file uses). Local calendar views go through the clock, which knows
 // the time zone.
@@ -36,6 +49,8 @@ struct DateTime {
     constexpr double SecondsSince(DateTime from) const {
         return static_cast<double>(FileTime - from.FileTime) / TicksPerSecond;
     }
+    // The UTC calendar fields of this moment, to the whole second (rounded down).
+    CalendarFields ToUtcCalendar() const;
     // "YYYY-MM-DD hh:mm:ss" in UTC, for logs and summaries.
     std::string ToUtcString() const;
 

@@ -8,3 +8,10 @@ DateTime FakeClock::FromLocalCalendar(int year, int month, int day, int hour, in
     }
     return DateTime::FromUtcCalendar(year, month, day, hour, minute, second).AddSeconds(-_utcOffsetSeconds);
 }
+
+CalendarFields FakeClock::ToLocalCalendar(DateTime moment) const {
+    if (_deviceZone) {
+        return SystemClock().ToLocalCalendar(moment);
+    }
+    return moment.AddSeconds(_utcOffsetSeconds).ToUtcCalendar();
+}

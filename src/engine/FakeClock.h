@@ -19,6 +19,7 @@ public:
 
     DateTime Now() const override { return _now; }
     DateTime FromLocalCalendar(int year, int month, int day, int hour, int minute, int second) const override;
+    CalendarFields ToLocalCalendar(DateTime moment) const override;
 
     void Set(DateTime now) { _now = now; }
     void Advance(double seconds) { _now = _now.AddSeconds(seconds); }

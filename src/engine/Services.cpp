@@ -26,6 +26,7 @@ struct Installed {
     std::unique_ptr<ISocialEvents> social;
     std::unique_ptr<IPlatform> platform;
     GameSettings settings;
+    FrameRatePreference frameRate;
     PlatformReports reports;
 };
 
@@ -98,6 +99,9 @@ IPlatform& Services::Platform() {
 GameSettings& Services::Settings() {
     return Current().settings;
 }
+FrameRatePreference& Services::FrameRate() {
+    return Current().frameRate;
+}
 PlatformReports& Services::Reports() {
     return Current().reports;
 }
@@ -145,4 +149,5 @@ void Services::Reset() {
     // The shapes the last renderer noted go with it, so one run's pictures never steer another's taps.
     PictureShapes::Clear();
     current.settings = GameSettings{};
+    current.frameRate = FrameRatePreference{};
 }

@@ -5,6 +5,7 @@
 #include "engine/IRandom.h"
 #include "engine/IStorage.h"
 #include "engine/Log.h"
+#include "engine/platform/FrameRatePreference.h"
 #include "engine/platform/GameSettings.h"
 #include "engine/platform/IPlatform.h"
 #include "engine/platform/IPurchasing.h"
@@ -15,7 +16,7 @@
 #include <memory>
 
 // The few process-wide services the game takes for granted: the clock, the data folder, the
-// random source, the debug log, the settings and the platform services (analytics, rewarded
+// random source, the debug log, the settings, the frame rate and the platform services (analytics, rewarded
 // video, purchases, the social SDK, opening addresses) with the queue their reports wait in.
 // Installed once at start-up; tests install fakes and call Reset afterwards.
 class Services {
@@ -33,6 +34,8 @@ public:
     static ISocialEvents& Social();
     static IPlatform& Platform();
     static GameSettings& Settings();
+    // The player's frame rate, read from the data folder at start-up.
+    static FrameRatePreference& FrameRate();
     // Delivered by the frame loop before each frame.
     static PlatformReports& Reports();
 
@@ -45,6 +48,6 @@ public:
     static void SetSocial(std::unique_ptr<ISocialEvents> social);
     static void SetPlatform(std::unique_ptr<IPlatform> platform);
     // Back to the real clock, the default data folder, a random seed, a fresh log, the default
-    // settings, the stand-in services and an empty report queue.
+    // settings and frame rate, the stand-in services and an empty report queue.
     static void Reset();
 };

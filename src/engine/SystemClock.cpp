@@ -1,6 +1,7 @@
 #include "engine/SystemClock.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 DateTime SystemClock::Now() const {
@@ -21,4 +22,18 @@ DateTime SystemClock::FromLocalCalendar(int year, int month, int day, int hour, 
     local.tm_isdst = -1;
     const std::time_t seconds = std::mktime(&local);
     return DateTime::FromUnixSeconds(static_cast<double>(seconds));
+}
+
+CalendarFields SystemClock::ToLocalCalendar(DateTime moment) const {
+    const auto seconds = static_cast<std::time_t>(std::floor(moment.ToUnixSeconds()));
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    CalendarFields fields;
+    fields.Year = local.tm_year + 1900;
+    fields.Month = local.tm_mon + 1;
+    fields.Day = local.tm_mday;
+    fields.Hour = local.tm_hour;
+    fields.Minute = local.tm_min;
+    fields.Second = local.tm_sec;
+    return fields;
 }

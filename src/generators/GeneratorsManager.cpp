@@ -43,14 +43,19 @@ void GeneratorsManager::CalculateTicksAway(int ticksAway) {
 void GeneratorsManager::AddTicksAway(int amount) {
     const double goldBefore = _economyManger->Resource(Gold);
     AddTicksToAllGenerators(amount, false);
+    const float seconds = static_cast<float>(amount) * TickManager::TickTime;
+    const double gold = _economyManger->Resource(Gold) - goldBefore;
+    // A grant not greeted yet (or on the screen now) goes on: a video asked for it still pays, and
+    // pays what the screen then shows.
+    if (_timeAway.Serial > 0 && !_timeAway.Greeted) {
+        _timeAway.SecondsAway += seconds;
+        _timeAway.GoldEarned += gold;
+        return;
+    }
     TimeAwayEarnings grant;
     grant.Serial = _timeAway.Serial + 1;
-    grant.SecondsAway = static_cast<float>(amount) * TickManager::TickTime;
-    grant.GoldEarned = _economyManger->Resource(Gold) - goldBefore;
-    if (_timeAway.Serial > 0 && !_timeAway.Greeted) {
-        grant.SecondsAway += _timeAway.SecondsAway;
-        grant.GoldEarned += _timeAway.GoldEarned;
-    }
+    grant.SecondsAway = seconds;
+    grant.GoldEarned = gold;
     _timeAway = grant;
 }
 

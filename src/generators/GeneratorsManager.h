@@ -65,7 +65,7 @@ public:
     const TimeAwayEarnings& GetTimeAwayEarnings() const { return _timeAway; }
     // Pays the gold of that grant once more, once; a later grant has replaced it otherwise.
     void GiveTimeAwayBonus(int serial);
-    // The welcome-back screen has shown that grant (or passed it over).
+    // The welcome-back screen has shown that grant and been closed (or passed it over).
     void TimeAwayGreeted(int serial);
     void AddResource(int resourceId, double amount);
     void GeneratorGenerated(int id);

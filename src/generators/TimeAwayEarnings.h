@@ -12,7 +12,8 @@ struct TimeAwayEarnings {
     double GoldEarned = 0.0;
     // The video's bonus for this grant has been paid.
     bool BonusPaid = false;
-    // The player has been shown this grant (or it was too short to show). A grant that has not
-    // been shown yet joins the next one, so a quick second absence does not hide the first.
+    // The player has seen this grant and closed its screen (or it was too short to show). Until
+    // then the next grant joins it under the same serial, so a quick second absence, before the
+    // screen or while it is up, adds to the greeting instead of replacing it.
     bool Greeted = false;
 };

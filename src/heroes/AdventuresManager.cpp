@@ -144,6 +144,8 @@ void AdventuresManager::CheckIfAdventureFinished(AdventureData& adventure) {
 
 void AdventuresManager::FinishAdventure(AdventureData& adventure) {
     const bool success = ResolveAdventure(adventure);
+    _mainData->UnclaimedAdventureCards =
+        success ? MainHeroData::AdventureCardsForWin : MainHeroData::AdventureCardsForLoss;
     // Subscribers still see the rung just played and the adventure as running.
     OnAdventureFinished.Raise(success);
     if (success) {
@@ -156,6 +158,12 @@ void AdventuresManager::FinishAdventure(AdventureData& adventure) {
     }
     adventure.TeamOnAdventure = nullptr;
     _mainData->AdventureRunning = false;
+}
+
+int AdventuresManager::ClaimAdventureReward() {
+    const int cards = _mainData->UnclaimedAdventureCards;
+    _mainData->UnclaimedAdventureCards = 0;
+    return cards;
 }
 
 bool AdventuresManager::ResolveAdventure(const AdventureData& adventure) const {

@@ -45,6 +45,11 @@ public:
     // Resolves the current adventure when it runs and its time is complete.
     void FinishCurrentAdventure();
     bool CurrentAdventureFinished() const;
+    // The cards the last resolved adventure still owes: 4, 2, or 0 once claimed.
+    int UnclaimedAdventureCards() const { return _mainData->UnclaimedAdventureCards; }
+    // Takes the claim of the last resolved adventure: its number of cards, 0 when there is none,
+    // so that each outcome is paid once.
+    int ClaimAdventureReward();
 
     // nullptr past the end of the ladder.
     AdventureData* CurrentAdventure() const { return currentAdventure(); }
@@ -56,7 +61,7 @@ public:
     AdventureData* GetAdventure(int id) const;
 
     // Raised once per resolved adventure with its success, before the ladder moves and while
-    // the adventure still counts as running.
+    // the adventure still counts as running; its cards are waiting to be claimed by then.
     Event<bool> OnAdventureFinished;
 
 private:

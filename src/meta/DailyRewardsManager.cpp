@@ -57,7 +57,8 @@ DateTime DailyRewardsManager::NextRewardOpens() const {
         collected = now;
     }
     // The wait is counted on the local calendar and wall clock: a 23- or 25-hour day of a clock
-    // change still opens the next day at its midnight.
+    // change still opens the next day at its midnight, and a midnight that comes twice opens it
+    // once.
     double wait = _gameData->DailyRewardTimer;
     if (!(wait > 0.0)) {
         wait = 0.0;
@@ -68,9 +69,13 @@ DateTime DailyRewardsManager::NextRewardOpens() const {
     const auto hours = static_cast<int>(wholeSeconds % 86400 / 3600);
     const auto minutes = static_cast<int>(wholeSeconds % 3600 / 60);
     const auto seconds = static_cast<int>(wholeSeconds % 60);
-    return Services::Clock()
-        .FromLocalCalendar(1970, 1, 1 + LocalDayNumber(collected) + days, hours, minutes, seconds)
-        .AddSeconds(wait - static_cast<double>(wholeSeconds));
+    const int openDay = LocalDayNumber(collected) + days;
+    DateTime opens = FirstMomentOfLocalDay(openDay);
+    if (wholeSeconds % 86400 != 0) {
+        opens = std::max(opens,
+                         Services::Clock().FromLocalCalendar(1970, 1, 1 + openDay, hours, minutes, seconds));
+    }
+    return opens.AddSeconds(wait - static_cast<double>(wholeSeconds));
 }
 
 void DailyRewardsManager::CollectDailyReward() {
@@ -98,20 +103,33 @@ int DailyRewardsManager::CurrentRewardIndex() const {
 }
 
 int DailyRewardsManager::LocalDayNumber(DateTime moment) {
-    // The local date is within a day of the UTC date wherever the device is, so the latest
-    // local midnight among those three days that is not after the moment is the one.
-    const IClock& clock = Services::Clock();
-    const int utcDay = static_cast<int>(std::floor(moment.ToUnixSeconds() / SecondsPerDay));
-    for (int day = utcDay + 1; day >= utcDay - 1; --day) {
-        if (clock.FromLocalCalendar(1970, 1, 1 + day, 0, 0, 0) <= moment) {
-            return day;
+    return static_cast<int>(Services::Clock().ToLocalCalendar(moment).DayNumber());
+}
+
+DateTime DailyRewardsManager::FirstMomentOfLocalDay(int day) {
+    // Usually the local calendar's 00:00 of that day. Where midnight comes twice (a clock going
+    // back from 01:00) or not at all, that reading may give the second midnight or a moment of
+    // the day before, so the day's first second is then looked for on the calendar itself.
+    const DateTime midnight = Services::Clock().FromLocalCalendar(1970, 1, 1 + day, 0, 0, 0);
+    if (LocalDayNumber(midnight) == day && LocalDayNumber(midnight.AddSeconds(-1.0)) < day) {
+        return midnight;
+    }
+    // Every zone is within 15 hours of UTC: the first moment lies between these two.
+    auto before = static_cast<std::int64_t>(day) * 86400 - 15 * 3600;
+    auto onTheDay = static_cast<std::int64_t>(day) * 86400 + 15 * 3600;
+    while (onTheDay - before > 1) {
+        const std::int64_t middle = before + (onTheDay - before) / 2;
+        if (LocalDayNumber(DateTime::FromUnixSeconds(static_cast<double>(middle))) >= day) {
+            onTheDay = middle;
+        } else {
+            before = middle;
         }
     }
-    return utcDay - 1;
+    return DateTime::FromUnixSeconds(static_cast<double>(onTheDay));
 }
 
 DateTime DailyRewardsManager::StartOfLocalDay(DateTime moment) {
-    return Services::Clock().FromLocalCalendar(1970, 1, 1 + LocalDayNumber(moment), 0, 0, 0);
+    return FirstMomentOfLocalDay(LocalDayNumber(moment));
 }
 
 void DailyRewardsManager::ApplyReward(const DailyRewardData& reward) {

@@ -38,10 +38,12 @@ public:
     const std::vector<DailyRewardData>& GetDailyRewards() const { return *_dailyRewardsData; }
     int CurrentRewardIndex() const;
 
-    // 00:00 of the local calendar day that holds `moment`.
+    // The first moment of the local calendar day that holds `moment` (its 00:00).
     static DateTime StartOfLocalDay(DateTime moment);
-    // The local calendar day that holds `moment`, counted from 1 January 1970.
+    // The date the local calendar shows at `moment`, counted in days from 1 January 1970.
     static int LocalDayNumber(DateTime moment);
+    // The first whole second at which the local calendar shows that day.
+    static DateTime FirstMomentOfLocalDay(int day);
 
     // Puts a stored collection day that lies ahead of the clock back to today.
     void Update(float deltaTime) override;

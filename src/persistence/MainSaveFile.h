@@ -46,6 +46,9 @@ struct MainSaveFile {
     // Added after the keys above: the cards of an opened chest still to be turned. Older files
     // have none.
     std::vector<RewardCardSaveData> UnclaimedRewardCards;
+    // Added after UnclaimedRewardCards: the cards a resolved adventure owes until they are claimed
+    // (4 after a win, 2 after a loss). Older files have none.
+    int UnclaimedAdventureCards = 0;
 
     friend bool operator==(const MainSaveFile&, const MainSaveFile&) = default;
 };

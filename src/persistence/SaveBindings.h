@@ -517,5 +517,24 @@ template <> struct SaveBinding<MainSaveFile> {
                       RewardCardSaveData::ToChest(cards, game.Data, game.Data.ChestData);
                   })
                   .MayBeAbsent());
+        // The cards a resolved adventure owes until they are claimed; older files have none.
+        visit(Field("UnclaimedAdventureCards", &File::UnclaimedAdventureCards,
+                    [](const LiveGame& game) -> int& {
+                        return game.Heroes.MainHeroData.UnclaimedAdventureCards;
+                    })
+                  .MayBeAbsent()
+                  .Checked([](const auto& at, int& cards) {
+                      // An adventure owes the cards of a win or of a loss; any other count is no outcome.
+                      if (cards != 0 && cards != MainHeroData::AdventureCardsForWin &&
+                          cards != MainHeroData::AdventureCardsForLoss) {
+                          at.Add(SaveCorrections::Text(std::int64_t{cards}) + " is not " +
+                                 SaveCorrections::Text(std::int64_t{MainHeroData::AdventureCardsForLoss}) +
+                                 " or " +
+                                 SaveCorrections::Text(std::int64_t{MainHeroData::AdventureCardsForWin}) +
+                                 "; set to 0");
+                          cards = 0;
+                      }
+                  })
+                  .NewGame(0));
     }
 };

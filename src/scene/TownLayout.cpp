@@ -14,7 +14,9 @@ constexpr float WaterWidth = 0.3f;
 // Diamond tiles: their picture is 256 x 140 with the diamond in the top 128.
 constexpr float TileAspect = 140.0f / 256.0f;
 constexpr float FarEdge = 3.9f;
-constexpr float NearEdge = -0.9f;
+// Below the nearest the camera goes, far enough that the tallest screen (9:21) still shows ground
+// at its bottom edge.
+constexpr float NearEdge = -1.5f;
 
 // A diamond of `width` across as a flat sprite's depth on the ground.
 float TileDepth(float width) {

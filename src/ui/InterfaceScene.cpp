@@ -34,6 +34,7 @@
 #include "ui/framework/UIVideosController.h"
 #include "ui/main/UITextSpawner.h"
 #include "ui/menus/UIAudioManager.h"
+#include "ui/menus/UIBackKey.h"
 #include "ui/menus/UIBottomPanel.h"
 #include "ui/menus/UIMenuPanel.h"
 #include "ui/menus/UIShowHide.h"
@@ -128,6 +129,7 @@ void BuildInterfaceScene(World& world, const std::vector<InterfacePrefab>& prefa
     InterfaceBuild build{world, canvas, hud, menus, panels, popups, manager, nullptr};
     build.BottomPanel = &UIBottomPanel::CreatePrefab(build);
     UIMenuPanel& settings = UIMenuPanel::CreatePrefab(build);
+    world.CreateGameObject(UIBackKey::ObjectName).AddComponent<UIBackKey>().BottomPanel = build.BottomPanel;
     GameObject& tebbo = world.CreateGameObject("UIShowLevelUpTebbo");
     tebbo.AddComponent<UIShowLevelUpTebbo>();
     for (InterfacePrefab prefab : prefabs) {

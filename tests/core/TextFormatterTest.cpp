@@ -1,4 +1,5 @@
 #include "core/TextFormatter.h"
+#include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -102,15 +103,16 @@ TEST(TextFormatterTest, NonFiniteAmountsAreNamed) {
 }
 
 TEST(TextFormatterTest, DecimalSeparatorIsAlwaysAPoint) {
+    // German numbers, from the locale built with the tests: their decimal point is a comma.
+    const ScopedEnvironment locales("LOCPATH", QB_TEST_LOCALES);
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous != nullptr ? previous : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr &&
-        std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr) {
-        GTEST_SKIP() << "no locale with a decimal comma installed";
-    }
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "no de_DE.UTF-8 in " << QB_TEST_LOCALES;
+    const std::string comma = std::localeconv()->decimal_point;
     const std::string shortened = TextFormatter::ToString(1500);
     const std::string full = TextFormatter::ToStringFull(1.5e20);
     std::setlocale(LC_NUMERIC, saved.c_str());
+    ASSERT_EQ(comma, ",") << "the locale writes a decimal comma";
     EXPECT_EQ(shortened, "1.5a");
     EXPECT_EQ(full, "1.5E+20");
 }

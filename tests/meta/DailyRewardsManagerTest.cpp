@@ -1,5 +1,4 @@
 #include "engine/FakeClock.h"
-#include "engine/SystemClock.h"
 #include "support/MetaFixture.h"
 
 #include <cstdlib>
@@ -159,20 +158,19 @@ INSTANTIATE_TEST_SUITE_P(
                       RewardCase{"GeneratorLevels", DailyRewardType::Generator, 1, 5, 0.0, 0, 0, 7}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-// A clock set by hand that reads the local calendar through the C library, with the zone's real
-// rules (its clock changes included), as the device's clock does.
-class ZonedClock final : public IClock {
-public:
-    DateTime Now() const override { return _now; }
-    DateTime FromLocalCalendar(int year, int month, int day, int hour, int minute,
-                               int second) const override {
-        return SystemClock{}.FromLocalCalendar(year, month, day, hour, minute, second);
-    }
-    void Set(DateTime now) { _now = now; }
-
-private:
-    DateTime _now;
-};
+// The moment the device's local calendar shows that time of 2026; in an hour the clock shows
+// twice, `summerTime` picks the first pass (1) or the second (0).
+DateTime LocalReading(int month, int day, int hour, int minute, int second, int summerTime) {
+    std::tm local{};
+    local.tm_year = 2026 - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = summerTime;
+    return DateTime::FromUnixSeconds(static_cast<double>(std::mktime(&local)));
+}
 
 // One look at the calendar: the local time the clock shows, whether a day is open then, and
 // whether the player collects (collecting what is closed changes nothing).
@@ -184,15 +182,18 @@ struct DailyStep {
     int Second;
     bool Open;
     bool Collect;
+    // In an hour shown twice: 1 for its first pass, 0 for the second.
+    int SummerTime = -1;
 };
 
 struct ZoneCase {
     const char* name;
     std::vector<DailyStep> steps;
     int collected;
+    const char* zone = "Europe/Berlin";
 };
 
-class DailyRewardsInBerlin : public DailyRewardsTest, public ::testing::WithParamInterface<ZoneCase> {
+class DailyRewardsInZones : public DailyRewardsTest, public ::testing::WithParamInterface<ZoneCase> {
 protected:
     void SetUp() override {
         DailyRewardsTest::SetUp();
@@ -200,9 +201,10 @@ protected:
         if (zone != nullptr) {
             _savedZone = zone;
         }
-        setenv("TZ", "Europe/Berlin", 1);
+        setenv("TZ", GetParam().zone, 1);
         tzset();
-        auto owner = std::make_unique<ZonedClock>();
+        // The simulated clock of the command line's runs: the device's zone with its real rules.
+        auto owner = std::make_unique<FakeClock>(FakeClock::InDeviceZone(DateTime{}));
         zoned = owner.get();
         Services::SetClock(std::move(owner));
     }
@@ -215,17 +217,17 @@ protected:
         tzset();
         DailyRewardsTest::TearDown();
     }
-    ZonedClock* zoned = nullptr;
+    FakeClock* zoned = nullptr;
 
 private:
     std::optional<std::string> _savedZone;
 };
 
-TEST_P(DailyRewardsInBerlin, OneDayOpensPerLocalDay) {
+TEST_P(DailyRewardsInZones, OneDayOpensPerLocalDay) {
     InitAll();
     int step = 0;
     for (const DailyStep& at : GetParam().steps) {
-        zoned->Set(zoned->FromLocalCalendar(2026, at.Month, at.Day, at.Hour, at.Minute, at.Second));
+        zoned->Set(LocalReading(at.Month, at.Day, at.Hour, at.Minute, at.Second, at.SummerTime));
         // What a frame does before anyone asks.
         dailyRewards->Update(0.0f);
         EXPECT_EQ(dailyRewards->CanCollectDailyReward(), at.Open)
@@ -240,7 +242,7 @@ TEST_P(DailyRewardsInBerlin, OneDayOpensPerLocalDay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Calendar, DailyRewardsInBerlin,
+    Calendar, DailyRewardsInZones,
     ::testing::Values(
         ZoneCase{"AcrossMidnight",
                  {{3, 10, 23, 50, 0, true, true},
@@ -280,7 +282,34 @@ INSTANTIATE_TEST_SUITE_P(
                   {3, 12, 23, 59, 59, false, false},
                   {3, 13, 0, 0, 1, true, true},
                   {3, 13, 12, 0, 0, false, true}},
-                 2}),
+                 2},
+        // On 1 November the clock goes back from 01:00 to 00:00: the day opens at its first
+        // midnight and the second one opens nothing.
+        ZoneCase{"MidnightTwiceInHavana",
+                 {{10, 31, 23, 50, 0, true, true},
+                  {10, 31, 23, 59, 59, false, true},
+                  {11, 1, 0, 0, 1, true, true, 1},
+                  {11, 1, 0, 30, 0, false, true, 1},
+                  {11, 1, 0, 59, 59, false, true, 1},
+                  {11, 1, 0, 0, 1, false, true, 0},
+                  {11, 1, 0, 30, 0, false, true, 0},
+                  {11, 1, 23, 59, 59, false, true},
+                  {11, 2, 0, 0, 1, true, true}},
+                 3,
+                 "America/Havana"},
+        // The same on 25 October, the clock going back from 01:00 to 00:00 at 01:00 UTC.
+        ZoneCase{"MidnightTwiceInTheAzores",
+                 {{10, 24, 23, 50, 0, true, true},
+                  {10, 24, 23, 59, 59, false, true},
+                  {10, 25, 0, 0, 1, true, true, 1},
+                  {10, 25, 0, 30, 0, false, true, 1},
+                  {10, 25, 0, 59, 59, false, true, 1},
+                  {10, 25, 0, 0, 1, false, true, 0},
+                  {10, 25, 0, 30, 0, false, true, 0},
+                  {10, 25, 23, 59, 59, false, true},
+                  {10, 26, 0, 0, 1, true, true}},
+                 3,
+                 "Atlantic/Azores"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(DailyRewardsTest, AnIndexOutsideTheCalendarOffersNothing) {

@@ -272,6 +272,10 @@ TEST_F(SaveRepairTest, TeamsHeroesAndTheLadderNameOnlyWhatTheCatalogueHas) {
              EXPECT_FALSE(t.Heroes().MainHeroData.AdventureRunning);
          },
          "AdventureRunning is true on rung 61, which has no adventure; set to false"},
+        // An adventure owes the cards of a win or a loss; three is neither.
+        {"unclaimed cards no outcome pays", [](Json& s) { s["UnclaimedAdventureCards"] = 3; },
+         [](SaveRepairTest& t) { EXPECT_EQ(t.Heroes().MainHeroData.UnclaimedAdventureCards, 0); },
+         "UnclaimedAdventureCards 3 is not 2 or 4; set to 0"},
     });
 }
 

@@ -18,10 +18,8 @@ TEST_F(ShippedCatalogueSaveTest, PlayedGameLoadsBackIntoIdenticalRecords) {
     auto played = std::make_unique<TestCatalogue>(TestCatalogue::Empty{});
     const CatalogueLoadResult result =
         CatalogueLoader::LoadEmbedded(played->Data, played->Stories, played->Heroes);
-    if (!result.Ok) {
-        GTEST_SKIP() << "the shipped catalogue does not load yet: "
-                     << (result.Errors.empty() ? "" : result.Errors.front());
-    }
+    ASSERT_TRUE(result.Ok) << "the shipped catalogue does not load: "
+                           << (result.Errors.empty() ? "" : result.Errors.front());
     auto manager = MakeManager(*played);
     manager->StartNewGame(false, false);
     played->Scramble(11);

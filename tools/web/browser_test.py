@@ -4,8 +4,9 @@ that it draws, takes touches and keeps its progress across a reload.
 
 A phone-sized viewport (390 x 844 at 2 pixels per point) with touch, the page served from
 127.0.0.1. A new game: wait for the first frame (its time is reported), close the consent
-question with its close button, tap the first building's plot and its build button (positions
-from the game's own layout through the page's `quillbrook.where`), check the screenshot shows
+question with its close button, close the opening story with Escape (the back key), tap the first
+building's plot and its build button (positions from the game's own layout through the page's
+`quillbrook.where`), check the screenshot shows
 the building going up and the sound started, wait until the game's own save is in the browser's
 storage, hide the page (it saves at once) and show it again, reload, check that the building is
 still there, and swipe the camera. Then a new build is served: the next visit installs it in
@@ -14,7 +15,7 @@ stopped): the page kept by its service worker starts again, keeps its save and t
 visit's download (compressed) is measured against its budget. Every tap must land: a dropped
 tap fails the test. Standard library only; every wait is bounded.
 
-Usage: python3 tools/web/browser_test.py [BUILD_FOLDER] [--shots FOLDER]
+Usage: python3 tools/web/browser_test.py [BUILD_FOLDER] [--shots FOLDER] [--viewport WxH]
 Exit codes: 0 passed, 1 failed.
 """
 
@@ -317,6 +318,13 @@ class Test:
         _, _, rows = self.capture(site["x"] - half, site["y"] - half, 2 * half, 2 * half, 1)
         return [pixel for row in rows for pixel in row]
 
+    def press_key(self, key, code):
+        for kind in ("keyDown", "keyUp"):
+            self.driver.cdp("Input.dispatchKeyEvent", {"type": kind, "key": key, "code": key,
+                                                       "windowsVirtualKeyCode": code,
+                                                       "nativeVirtualKeyCode": code})
+            time.sleep(0.1)
+
     def set_hidden(self, hidden):
         self.driver.script("var hidden = arguments[0];"
                            "Object.defineProperty(document, 'hidden', {configurable: true, get: () => hidden});"
@@ -358,10 +366,12 @@ class Test:
                                    "sdl.audioContext.state : 'no sound device';")
         if sound not in ("running", "no sound device"):
             raise Failure(f"the sound did not start after the first tap (it is {sound})")
-        # Then the mayor tells the opening story; the player closes it (which pays its coins).
-        self.tap(STORY_CLOSE, seconds=10)
-        self.wait_for("the story to close", lambda: not self.shown("DialogPanel"), 5)
-        self.step("the opening story closed")
+        # Then the mayor tells the opening story; the player closes it (which pays its coins) with
+        # the back key, Escape, as a phone's back button would.
+        self.wait_for("the opening story", lambda: self.where(STORY_CLOSE), 10)
+        self.press_key("Escape", 27)
+        self.wait_for("the story to close on Escape", lambda: not self.shown("DialogPanel"), 5)
+        self.step("the opening story closed with Escape")
         plot = self.wait_for(f"{BUILDING} to be tappable", lambda: self.where(BUILDING), 10)
         print(f"browser test: {BUILDING} is tapped at {plot['x']:.0f}, {plot['y']:.0f} (page pixels)")
         # The tap point is the middle of the standing building; the plot lies below it.
@@ -495,7 +505,12 @@ def main():
     parser = argparse.ArgumentParser(description="Plays the web build in a phone-sized Chromium.")
     parser.add_argument("folder", nargs="?", default=os.path.join(ROOT, "build", "web"))
     parser.add_argument("--shots", help="folder for the screenshots")
+    parser.add_argument("--viewport", help="the phone's page size in points (default 390x844)")
     options = parser.parse_args()
+    if options.viewport:
+        global VIEWPORT
+        width, height = options.viewport.lower().split("x")
+        VIEWPORT = (int(width), int(height))
     if options.shots:
         os.makedirs(options.shots, exist_ok=True)
     for program in ("chromium", "chromedriver"):

@@ -198,4 +198,8 @@ EMSCRIPTEN_KEEPALIVE int qb_debug_shown(const char* path) {
     }
     return object != nullptr && object->ActiveInHierarchy() ? 1 : 0;
 }
+
+EMSCRIPTEN_KEEPALIVE int qb_debug_write_frame_stats() {
+    return AttachedWindow != nullptr && AttachedWindow->WriteFrameStats() ? 1 : 0;
+}
 }

@@ -4,9 +4,9 @@ class GameWindow;
 class World;
 
 // Lets the browser test (and a curious developer in the console) find what a player would tap,
-// by name, from the same layout the game draws and hit-tests with, and see what is shown. Read
-// only: it never changes the game. The page wraps the two functions as `quillbrook.where(name)`
-// and `quillbrook.shown(path)`.
+// by name, from the same layout the game draws and hit-tests with, and see what is shown, and read
+// the frames' times. Read only: it never changes the game. The page wraps the functions as
+// `quillbrook.where(name)`, `quillbrook.shown(path)` and `quillbrook.frameStats()`.
 namespace WebDebugHooks {
 
 // The world and window the hooks read from; before that they find nothing.
@@ -21,4 +21,7 @@ const char* qb_debug_where(const char* name);
 // 1 when every object along the path ("Building 1/Scaffolding": an object, then children by
 // name) exists and the last one is shown.
 int qb_debug_shown(const char* path);
+// Writes the frame statistics (when the page was opened with "?frame-stats") to their file now;
+// 1 when written.
+int qb_debug_write_frame_stats();
 }

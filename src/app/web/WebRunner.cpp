@@ -41,6 +41,7 @@ bool Start(PageGame& game) {
     windowOptions.Height = game.Options.WindowHeight;
     windowOptions.DataFolder = game.Options.DataFolder;
     windowOptions.FocusFromWindow = false;
+    windowOptions.FrameStatsFile = game.Options.FrameStatsFile;
     game.Window = std::make_unique<GameWindow>(windowOptions);
     if (!game.Window->Open()) {
         Services::Logger().Error(game.Window->Error());
@@ -58,6 +59,7 @@ bool Start(PageGame& game) {
         game.Window->SetFocus(game.Session->world(), visible);
         if (!visible) {
             BrowserStorage::Flush();
+            game.Window->WriteFrameStats();
         }
     });
     Services::Logger().Info("data folder: " + Services::Storage().Folder() + " (kept in the browser)");

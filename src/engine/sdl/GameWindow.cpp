@@ -1,7 +1,9 @@
 #include "engine/sdl/GameWindow.h"
 
+#include "engine/FrameStats.h"
 #include "engine/FrameStepper.h"
 #include "engine/Input.h"
+#include "engine/Services.h"
 #include "engine/World.h"
 #include "engine/sdl/AssetReader.h"
 #include "engine/sdl/AudioPlayer.h"
@@ -11,12 +13,16 @@
 
 #include <SDL.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace {
 
-// Frames are capped near 60 a second when the renderer does not wait for the display.
-constexpr double MinFrameSeconds = 1.0 / 60.0;
-// Unfocused, the world stands still and the window only needs to answer events now and then.
-constexpr Uint32 UnfocusedPauseMilliseconds = 50;
+// While unseen the window wakes this often for the work it must still do away.
+constexpr int AwayWakeMilliseconds = 500;
+// A display refresh comes a little early or late; a frame is due this much before its time, so
+// that at 30 frames a second on a 60 Hz display every other refresh is drawn, not one in three.
+constexpr double DueSlackSeconds = 0.004;
 
 } // namespace
 
@@ -34,6 +40,10 @@ struct GameWindow::Impl {
         }
     }
 
+    double SecondsSince(Uint64 counter) const {
+        return static_cast<double>(SDL_GetPerformanceCounter() - counter) / Frequency;
+    }
+
     SdlContext Context;
     AssetReader Assets;
     SDL_Window* Window = nullptr;
@@ -41,9 +51,13 @@ struct GameWindow::Impl {
     InputMapper Mapper;
     // Made with the world on the first frame.
     std::unique_ptr<FrameStepper> Stepper;
-    bool SteppedLastFrame = true;
     double Frequency = 1.0;
     Uint64 LastFrame = 0;
+    bool Minimised = false;
+    // The window's pixels were lost (uncovered, restored) and are drawn again even while unseen.
+    bool Damaged = false;
+    std::function<bool()> AwayWork;
+    std::unique_ptr<FrameStats> Stats;
     std::unique_ptr<WorldRenderer> Drawer;
     std::unique_ptr<AudioPlayer> Audio;
 };
@@ -77,8 +91,12 @@ bool GameWindow::Open() {
     }
     _impl->Drawer = std::make_unique<WorldRenderer>(_impl->Renderer, _impl->Assets);
     _impl->Audio = std::make_unique<AudioPlayer>(_impl->Assets, _impl->Context.AudioOk());
+    if (!_options.FrameStatsFile.empty()) {
+        _impl->Stats = std::make_unique<FrameStats>();
+    }
     _impl->Frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    _impl->LastFrame = SDL_GetPerformanceCounter();
+    // The first frame is due at once.
+    _impl->LastFrame = SDL_GetPerformanceCounter() - static_cast<Uint64>(_impl->Frequency);
     return true;
 }
 
@@ -88,22 +106,34 @@ void GameWindow::Run(World& world) {
     }
     bool running = true;
     while (running) {
-        const Uint64 frameStart = SDL_GetPerformanceCounter();
         running = Frame(world);
-        if (!_impl->SteppedLastFrame) {
-            SDL_Delay(UnfocusedPauseMilliseconds);
+        if (!running) {
+            break;
+        }
+        if (!Seen()) {
+            SleepUnseen();
             continue;
         }
-        // A renderer asked for vsync may still not wait for it (virtual displays, some drivers):
-        // whenever the frame finished early, sleep out the rest of its share instead of
-        // spinning. With vsync honoured the present has already waited.
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / _impl->Frequency;
-        if (spent < MinFrameSeconds) {
-            SDL_Delay(static_cast<Uint32>((MinFrameSeconds - spent) * 1000.0));
+        // A renderer asked for vsync may still not wait for it (virtual displays, some drivers),
+        // and at 30 frames a second it waits only half the time: sleep out the rest of the
+        // frame's share instead of spinning. An event cuts the sleep short, so input is taken in
+        // at once (a touch can start a glide).
+        const double interval = 1.0 / static_cast<double>(Services::FrameRate().FramesPerSecond());
+        const double left = interval - _impl->SecondsSince(_impl->LastFrame) - DueSlackSeconds;
+        if (left > 0.0) {
+            SDL_Delay(static_cast<Uint32>(left * 1000.0));
         }
     }
     // Leaving saves the game as losing focus does (unless focus was lost already).
     Stepper(world).Quit();
+    WriteFrameStats();
+}
+
+void GameWindow::SleepUnseen() {
+    // Peeks only: the next frame takes the event in as usual.
+    if (SDL_WaitEventTimeout(nullptr, AwayWakeMilliseconds) == 0 && _impl->AwayWork && _impl->AwayWork()) {
+        _impl->Damaged = true;
+    }
 }
 
 FrameStepper& GameWindow::Stepper(World& world) {
@@ -113,14 +143,36 @@ FrameStepper& GameWindow::Stepper(World& world) {
     return *_impl->Stepper;
 }
 
-bool GameWindow::Frame(World& world) {
-    if (!_impl || _impl->Drawer == nullptr) {
-        return false;
-    }
+bool GameWindow::Seen() const {
+    return _impl && !_impl->Minimised && (!_impl->Stepper || _impl->Stepper->Focused());
+}
+
+bool GameWindow::HandleEvents(World& world) {
     bool running = true;
+    _impl->Drawer->FitCanvas(world);
     Input* input = Input::Find(world);
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_WINDOWEVENT) {
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                _impl->Minimised = true;
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                _impl->Minimised = false;
+                _impl->Damaged = true;
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                _impl->Damaged = true;
+                break;
+            default:
+                break;
+            }
+        }
         const InputMapper::Outcome outcome =
             _impl->Mapper.Handle(event, _impl->Window, _impl->Drawer->View(), input);
         if (outcome == InputMapper::Outcome::Quit) {
@@ -131,22 +183,94 @@ bool GameWindow::Frame(World& world) {
             SetFocus(world, true);
         }
     }
-    const Uint64 now = SDL_GetPerformanceCounter();
-    _impl->SteppedLastFrame =
-        Stepper(world).Frame(static_cast<double>(now - _impl->LastFrame) / _impl->Frequency);
-    _impl->LastFrame = now;
-    if (input = Input::Find(world); input != nullptr && input->QuitRequested()) {
+    return running;
+}
+
+bool GameWindow::Frame(World& world) {
+    if (!_impl || _impl->Drawer == nullptr) {
+        return false;
+    }
+    const Uint64 start = SDL_GetPerformanceCounter();
+    bool running = HandleEvents(world);
+    FrameStepper& stepper = Stepper(world);
+    if (!Seen()) {
+        // The world stands still and nothing is drawn, but for pixels the system lost.
+        _impl->LastFrame = start;
+        if (_impl->Damaged && !_impl->Minimised) {
+            Draw(world, _impl->SecondsSince(start) * 1000.0);
+        }
+        return running;
+    }
+    // A platform that calls at the display's pace (a browser page) draws every other call at 30
+    // frames a second; the window's own loop already slept until the frame was due.
+    const double interval = 1.0 / static_cast<double>(Services::FrameRate().FramesPerSecond());
+    const double elapsed = static_cast<double>(start - _impl->LastFrame) / _impl->Frequency;
+    if (elapsed < interval - DueSlackSeconds && !_impl->Damaged) {
+        return running;
+    }
+    stepper.Frame(elapsed);
+    _impl->LastFrame = start;
+    if (Input* input = Input::Find(world); input != nullptr && input->QuitRequested()) {
         running = false;
     }
     _impl->Audio->Sync(world);
-    _impl->Drawer->Draw(world);
-    SDL_RenderPresent(_impl->Renderer);
+    Draw(world, _impl->SecondsSince(start) * 1000.0);
     return running;
+}
+
+void GameWindow::Draw(World& world, double workMilliseconds) {
+    const Uint64 drawStart = SDL_GetPerformanceCounter();
+    const bool changed = _impl->Drawer->Draw(world);
+    // Nothing moved by a pixel: the screen already shows the frame, and presenting it again
+    // would only cost the display's work.
+    if (!changed && !_impl->Damaged) {
+        return;
+    }
+    const Uint64 presentStart = SDL_GetPerformanceCounter();
+    SDL_RenderPresent(_impl->Renderer);
+    _impl->Damaged = false;
+    if (_impl->Stats) {
+        FrameStats::Frame frame;
+        frame.WorkMilliseconds = workMilliseconds;
+        frame.DrawMilliseconds = static_cast<double>(presentStart - drawStart) / _impl->Frequency * 1000.0;
+        frame.PresentMilliseconds = _impl->SecondsSince(presentStart) * 1000.0;
+        _impl->Stats->Record(frame);
+    }
+}
+
+void GameWindow::WhileAway(std::function<bool()> work) {
+    if (_impl) {
+        _impl->AwayWork = std::move(work);
+    }
+}
+
+const FrameStats* GameWindow::Stats() const {
+    return _impl ? _impl->Stats.get() : nullptr;
+}
+
+bool GameWindow::WriteFrameStats() const {
+    const FrameStats* stats = Stats();
+    if (stats == nullptr) {
+        return false;
+    }
+    std::ofstream out(_options.FrameStatsFile);
+    stats->Write(out);
+    out.close();
+    if (!out) {
+        Services::Logger().Error("the frame statistics could not be written to " + _options.FrameStatsFile);
+        return false;
+    }
+    std::ostringstream summary;
+    stats->WriteSummary(summary);
+    Services::Logger().Info("frame statistics written to " + _options.FrameStatsFile + "\n" + summary.str());
+    return true;
 }
 
 void GameWindow::SetFocus(World& world, bool focused) {
     if (_impl) {
         Stepper(world).SetFocus(focused);
+        // Back in view: drawn at once, whatever the frame rate's interval says.
+        _impl->Damaged = _impl->Damaged || focused;
     }
 }
 

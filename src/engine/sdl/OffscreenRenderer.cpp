@@ -52,8 +52,9 @@ bool OffscreenRenderer::Ok() const {
     return _impl->Drawer != nullptr;
 }
 
-void OffscreenRenderer::Render(const World& world) {
+void OffscreenRenderer::Render(World& world) {
     if (Ok()) {
+        _impl->Drawer->FitCanvas(world);
         _impl->Drawer->Draw(world);
         SDL_RenderFlush(_impl->Renderer);
     }

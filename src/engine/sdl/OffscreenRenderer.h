@@ -24,7 +24,7 @@ public:
     int Height() const { return _height; }
 
     // Draws one frame of the world into the surface.
-    void Render(const World& world);
+    void Render(World& world);
     // Writes the surface as a PNG file; false, with Error(), on failure.
     bool SavePng(const std::string& path);
     // The colour of a pixel as 0xRRGGBB.

@@ -244,6 +244,7 @@ void PictureCache::EndFrame() {
         }
         _bytes -= it->second.Bytes;
         SDL_DestroyTexture(it->second.Texture);
+        ++_freed;
         _textures.erase(it);
     }
 }

@@ -33,6 +33,8 @@ public:
     // The picture's width divided by its height, or nothing when it is missing.
     std::optional<float> Aspect(const Picture& picture);
     void EndFrame();
+    // How many textures were freed so far (a freed address may come back for another).
+    std::uint64_t Freed() const { return _freed; }
     std::size_t TextureCount() const { return _textures.size(); }
     // How many times this frame a nearer size stood in for the one asked for.
     int StandInsThisFrame() const { return _standInsThisFrame; }
@@ -64,4 +66,5 @@ private:
     int _rasterisedThisFrame = 0;
     int _standInsThisFrame = 0;
     std::size_t _bytes = 0;
+    std::uint64_t _freed = 0;
 };

@@ -16,6 +16,9 @@ SdlContext::SdlContext(Mode mode, bool withAudio) {
     // A desktop mouse stands in for a finger; keep SDL from also sending synthetic touches.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    // A phone's back button reaches the game as a key (it closes the open panel) instead of
+    // leaving the game.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     _videoOk = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!_videoOk) {
         return;

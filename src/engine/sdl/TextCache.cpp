@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -135,14 +136,130 @@ int TextCache::MeasureWidth(const std::string& text, int pixelSize, bool bold) {
     return width;
 }
 
+int TextCache::LineHeight(int pixelSize, bool bold) {
+    TTF_Font* font = Font(pixelSize, bold);
+    return font != nullptr ? TTF_FontHeight(font) : pixelSize;
+}
+
+namespace {
+
+constexpr const char* Ellipsis = "\u2026";
+
+// The byte positions where a UTF-8 text may be cut (before each character and at its end).
+std::vector<std::size_t> CharacterStarts(const std::string& text) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            starts.push_back(i);
+        }
+    }
+    starts.push_back(text.size());
+    return starts;
+}
+
+// The largest index in [0, count) for which `fits` holds, or -1; `fits` holds for a prefix of
+// the indices.
+template <class Fits> int LastFitting(int count, Fits fits) {
+    int low = 0;
+    int high = count - 1;
+    int best = -1;
+    while (low <= high) {
+        const int middle = (low + high) / 2;
+        if (fits(middle)) {
+            best = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return best;
+}
+
+std::string Trimmed(std::string text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == ',' || text.back() == '.')) {
+        text.pop_back();
+    }
+    return text;
+}
+
+} // namespace
+
+const std::string& TextCache::FitLine(const std::string& text, int pixelSize, bool bold, int width) {
+    const std::string key =
+        std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(width) + "|" + text;
+    if (auto found = _fitted.find(key); found != _fitted.end()) {
+        return found->second;
+    }
+    std::string fitted = text;
+    if (MeasureWidth(text, pixelSize, bold) > width) {
+        const std::vector<std::size_t> starts = CharacterStarts(text);
+        const int last = LastFitting(static_cast<int>(starts.size()), [&](int index) {
+            return MeasureWidth(Trimmed(text.substr(0, starts[static_cast<std::size_t>(index)])) + Ellipsis,
+                                pixelSize, bold) <= width;
+        });
+        fitted = Trimmed(text.substr(0, last > 0 ? starts[static_cast<std::size_t>(last)] : 0)) + Ellipsis;
+    }
+    return _fitted.emplace(key, std::move(fitted)).first->second;
+}
+
+const std::string& TextCache::FitParagraph(const std::string& text, const TextStyle& style, int height) {
+    const std::string key = TextKey(text, style) + "|" + std::to_string(height);
+    if (auto found = _fitted.find(key); found != _fitted.end()) {
+        return found->second;
+    }
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (text[i] == ' ' && text[i - 1] != ' ') {
+            ends.push_back(i);
+        }
+    }
+    const auto fits = [&](int index) {
+        const TextTexture* drawn =
+            Get(Trimmed(text.substr(0, ends[static_cast<std::size_t>(index)])) + Ellipsis, style);
+        return drawn != nullptr && drawn->Height <= height;
+    };
+    const int last = LastFitting(static_cast<int>(ends.size()), fits);
+    std::string fitted = last >= 0 ? Trimmed(text.substr(0, ends[static_cast<std::size_t>(last)])) + Ellipsis
+                                   : FitLine(text, style.PixelSize, style.Bold, style.WrapWidth);
+    return _fitted.emplace(key, std::move(fitted)).first->second;
+}
+
+int TextCache::WidestWord(const std::string& text, int pixelSize, bool bold) {
+    const std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + "|" + text;
+    if (auto found = _widestWords.find(key); found != _widestWords.end()) {
+        return found->second;
+    }
+    int widest = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of(" \n", start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        if (end > start) {
+            widest = std::max(widest, MeasureWidth(text.substr(start, end - start), pixelSize, bold));
+        }
+        start = end + 1;
+    }
+    return _widestWords.emplace(key, widest).first->second;
+}
+
 void TextCache::EndFrame() {
     ++_frame;
     if (_frame % 30 != 0) {
         return;
     }
+    // Cut texts are cheap to find again; a few hundred cover every screen.
+    if (_fitted.size() > 512) {
+        _fitted.clear();
+    }
+    if (_widestWords.size() > 512) {
+        _widestWords.clear();
+    }
     for (auto it = _textures.begin(); it != _textures.end();) {
         if (_frame - it->second.LastUsedFrame > UnusedFramesBeforeEviction) {
             SDL_DestroyTexture(it->second.Texture);
+            ++_freed;
             it = _textures.erase(it);
         } else {
             ++it;

@@ -45,8 +45,19 @@ public:
     const TextTexture* Get(const std::string& text, const TextStyle& style);
     // The width in pixels of the text on one line.
     int MeasureWidth(const std::string& text, int pixelSize, bool bold);
+    // The height of one line in pixels (the font's ascent and descent).
+    int LineHeight(int pixelSize, bool bold);
+    // The text cut to fit `width` pixels on one line, ending in "…" where it was cut.
+    const std::string& FitLine(const std::string& text, int pixelSize, bool bold, int width);
+    // The paragraph cut after the last whole word that keeps it within `height` pixels, ending in
+    // "…" where it was cut.
+    const std::string& FitParagraph(const std::string& text, const TextStyle& style, int height);
+    // The width in pixels of the text's widest word (wrapping breaks a word wider than its line).
+    int WidestWord(const std::string& text, int pixelSize, bool bold);
     // Marks the end of a frame; drops textures not drawn for a few seconds.
     void EndFrame();
+    // How many textures were freed so far (a freed address may come back for another).
+    std::uint64_t Freed() const { return _freed; }
     std::size_t TextureCount() const { return _textures.size(); }
 
     // Where the fonts are looked for, the first found wins.
@@ -60,5 +71,9 @@ private:
     std::string _boldPath;
     std::map<std::tuple<int, bool, int>, TTF_Font*> _fonts;
     std::unordered_map<std::string, TextTexture> _textures;
+    // Cut texts by their text, style and room, so an overlong text is measured once.
+    std::unordered_map<std::string, std::string> _fitted;
+    std::unordered_map<std::string, int> _widestWords;
     std::uint64_t _frame = 0;
+    std::uint64_t _freed = 0;
 };

@@ -18,6 +18,8 @@
 
 #include <SDL_image.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -27,8 +29,9 @@
 
 namespace {
 
-// The bars beside a canvas that does not fill the window.
-constexpr Color LetterboxColor = Color::Hex(0x1E1A18);
+// The margins beside a canvas that does not fill the window: the web page's own background
+// (web/index.html and its manifest use the same), so margins and page read as one.
+constexpr Color LetterboxColor = Color::Hex(0x2B2320);
 constexpr Color SkyTop = Color::Hex(0x8FD3FF);
 constexpr Color SkyBottom = Color::Hex(0xE6F7FF);
 // A pressed button shrinks to this while held.
@@ -40,6 +43,11 @@ Uint8 AlphaByte(float alpha) {
 
 int Round(float value) {
     return static_cast<int>(std::lround(value));
+}
+
+SDL_FRect ToFRect(const SDL_Rect& rect) {
+    return SDL_FRect{static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.w),
+                     static_cast<float>(rect.h)};
 }
 
 bool Intersects(const SDL_FRect& box, const SDL_Rect& clip) {
@@ -71,14 +79,28 @@ AnimatorPose ScenePose(const GameObject& object) {
     return pose;
 }
 
+// The alpha an interface object is drawn with: its animators' and its ancestors' together.
+float DimmingAlpha(const GameObject& object) {
+    float alpha = 1.0f;
+    for (const GameObject* node = &object; node != nullptr; node = node->Parent()) {
+        if (const auto* animator = node->GetComponent<Animator>()) {
+            alpha *= animator->Pose().Alpha;
+        }
+    }
+    const Image* image = object.GetComponent<Image>();
+    return image != nullptr ? alpha * static_cast<float>(image->Tint.A) / 255.0f : alpha;
+}
+
 } // namespace
 
 WorldRenderer::WorldRenderer(SDL_Renderer* renderer, const AssetReader& assets)
     : _renderer(renderer), _texts(renderer), _pictures(renderer, assets) {
+    SDL_RendererInfo info;
+    _softwareRenderer = SDL_GetRendererInfo(_renderer, &info) == 0 && std::string(info.name) == "software";
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
-    _view = CanvasView::Fit(width, height);
+    _view = CanvasView::Fit(width, height, Canvas::HeightToFill(width, height));
 }
 
 WorldRenderer::~WorldRenderer() {
@@ -91,35 +113,175 @@ WorldRenderer::~WorldRenderer() {
     if (_background != nullptr) {
         SDL_DestroyTexture(_background);
     }
-    if (_spare != nullptr) {
-        SDL_DestroyTexture(_spare);
+    for (SDL_Texture* layer : {_spare, _underDim, _frameLayer}) {
+        if (layer != nullptr) {
+            SDL_DestroyTexture(layer);
+        }
     }
 }
 
-void WorldRenderer::Draw(const World& world) {
+bool WorldRenderer::Draw(const World& world) {
     _drawCalls = 0;
+    _drawnTexts.clear();
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
-    _view = CanvasView::Fit(width, height);
+    _view = CanvasView::Fit(width, height, Canvas::CurrentHeight(world));
+    _recording = _keepLayers && FrameLayerReady();
+    _frame.Clear();
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, LetterboxColor.R, LetterboxColor.G, LetterboxColor.B, 255);
-    SDL_RenderClear(_renderer);
+    _clipped = false;
+    const SDL_Rect whole{0, 0, _view.OutputWidth, _view.OutputHeight};
+    Fill(&whole, 1, LetterboxColor, 255);
 
     _canvasClip = SDL_Rect{Round(_view.OffsetX), Round(_view.OffsetY), Round(Canvas::Width * _view.Scale),
-                           Round(Canvas::Height * _view.Scale)};
+                           Round(_view.CanvasHeight * _view.Scale)};
     SetClip(_canvasClip);
-    DrawScene(world);
-    if (const GameObject* canvas = world.Find(Canvas::ObjectName);
-        canvas != nullptr && canvas->ActiveInHierarchy()) {
-        DrawCanvas(*canvas);
-    }
+    const GameObject* canvas = world.Find(Canvas::ObjectName);
+    DrawWorld(world, canvas != nullptr && canvas->ActiveInHierarchy() ? canvas : nullptr);
     SDL_RenderSetClipRect(_renderer, nullptr);
+    _clipped = false;
+    _changed = true;
+    if (_recording) {
+        ShowFrame();
+    }
+    // A freed texture's address may be reused by another picture: the next frame is drawn whole.
+    const std::uint64_t freed = _texts.Freed() + _pictures.Freed();
     _texts.EndFrame();
     _pictures.EndFrame();
+    if (_texts.Freed() + _pictures.Freed() != freed) {
+        _shown.Clear();
+    }
+    return _changed;
+}
+
+bool WorldRenderer::FrameLayerReady() {
+    if (_frameLayer != nullptr && (_frameWidth != _view.OutputWidth || _frameHeight != _view.OutputHeight)) {
+        SDL_DestroyTexture(_frameLayer);
+        _frameLayer = nullptr;
+        _frameFailed = false;
+    }
+    if (_frameLayer == nullptr && !_frameFailed) {
+        _frameLayer = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                        _view.OutputWidth, _view.OutputHeight);
+        _frameFailed = _frameLayer == nullptr;
+        _frameWidth = _view.OutputWidth;
+        _frameHeight = _view.OutputHeight;
+        _shown.Clear();
+    }
+    return _frameLayer != nullptr;
+}
+
+const GameObject* WorldRenderer::TopDimmingScreen(const GameObject& object, float alpha, float scale) const {
+    if (!object.ActiveSelf()) {
+        return nullptr;
+    }
+    if (const auto* animator = object.GetComponent<Animator>()) {
+        alpha *= animator->Pose().Alpha;
+        scale *= animator->Pose().Scale;
+    }
+    if (alpha <= 0.002f) {
+        return nullptr;
+    }
+    const GameObject* found = nullptr;
+    const auto* image = object.GetComponent<Image>();
+    const auto* layout = object.GetComponent<RectTransform>();
+    // A plain shade over the whole canvas that takes the taps: nothing under it changes what
+    // the player can do, so it may be shown as it was a moment ago.
+    if (image != nullptr && layout != nullptr && image->Sprite.empty() && image->RaycastTarget &&
+        image->Fill >= 1.0f && image->Tint.A > 0 && scale == 1.0f) {
+        const SDL_FRect box = ToPixels(layout->CanvasRect(), NodeState{});
+        if (box.x <= static_cast<float>(_canvasClip.x) + 0.5f &&
+            box.y <= static_cast<float>(_canvasClip.y) + 0.5f &&
+            box.x + box.w >= static_cast<float>(_canvasClip.x + _canvasClip.w) - 0.5f &&
+            box.y + box.h >= static_cast<float>(_canvasClip.y + _canvasClip.h) - 0.5f) {
+            found = &object;
+        }
+    }
+    for (const GameObject* child : object.Children()) {
+        if (const GameObject* inside = TopDimmingScreen(*child, alpha, scale)) {
+            found = inside;
+        }
+    }
+    return found;
+}
+
+void WorldRenderer::DrawWorld(const World& world, const GameObject* canvas) {
+    const GameObject* dim =
+        canvas != nullptr && _keepLayers ? TopDimmingScreen(*canvas, 1.0f, 1.0f) : nullptr;
+    if (dim == nullptr || !UnderDimReady(world, *canvas, *dim)) {
+        _underDimSignature.clear();
+        DrawScene(world);
+        if (canvas != nullptr) {
+            DrawCanvas(*canvas);
+        }
+        return;
+    }
+    CopyLayer(_underDim, _canvasClip);
+    DrawCanvas(*canvas, CanvasPass::AfterDim, dim);
+}
+
+bool WorldRenderer::UnderDimReady(const World& world, const GameObject& canvas, const GameObject& dim) {
+    if (_underDim != nullptr &&
+        (_underDimWidth != _view.OutputWidth || _underDimHeight != _view.OutputHeight)) {
+        SDL_DestroyTexture(_underDim);
+        _underDim = nullptr;
+        _underDimFailed = false;
+    }
+    if (_underDim == nullptr && !_underDimFailed) {
+        _underDim = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      _view.OutputWidth, _view.OutputHeight);
+        _underDimFailed = _underDim == nullptr;
+        _underDimWidth = _view.OutputWidth;
+        _underDimHeight = _view.OutputHeight;
+        _underDimSignature.clear();
+    }
+    if (_underDim == nullptr || _target != nullptr) {
+        return false;
+    }
+    // The dimming fades in and out: while its colour changes the layer is drawn every frame.
+    // A camera still gliding from a swipe moves the town under it at once.
+    const Image* image = dim.GetComponent<Image>();
+    std::vector<double> signature{
+        static_cast<double>(_view.OutputWidth), static_cast<double>(_view.OutputHeight),
+        static_cast<double>(reinterpret_cast<std::uintptr_t>(&dim)),
+        static_cast<double>((std::uint32_t{image->Tint.R} << 24) | (std::uint32_t{image->Tint.G} << 16) |
+                            (std::uint32_t{image->Tint.B} << 8) | image->Tint.A),
+        static_cast<double>(DimmingAlpha(dim))};
+    if (const Camera* camera = Camera::Main(world)) {
+        const Vector3 eye = ScenePosition(camera->gameObject());
+        signature.insert(signature.end(),
+                         {eye.X, eye.Y, eye.Z, camera->Zoom, camera->UnitSize, camera->Tilt});
+    }
+    if (signature == _underDimSignature && ++_underDimAge < UnderDimRefreshFrames) {
+        return true;
+    }
+    if (!DrawInto(_underDim)) {
+        return false;
+    }
+    _target = _underDim;
+    SetClip(_canvasClip);
+    const int standIns = _pictures.StandInsThisFrame();
+    DrawScene(world);
+    DrawCanvas(canvas, CanvasPass::UpToDim, &dim);
+    _target = nullptr;
+    DrawInto(nullptr);
+    SetClip(_canvasClip);
+    _underDimSignature = _pictures.StandInsThisFrame() == standIns ? signature : std::vector<double>{};
+    _underDimAge = 0;
+    return true;
+}
+
+void WorldRenderer::FitCanvas(World& world) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    Canvas::Fit(world, Canvas::HeightToFill(width, height));
 }
 
 void WorldRenderer::SetClip(const SDL_Rect& clip) {
+    _clip = clip;
+    _clipped = true;
     SDL_RenderSetClipRect(_renderer, &clip);
 }
 
@@ -164,8 +326,7 @@ void WorldRenderer::DrawSky() {
         _skyWidth = width;
         _skyHeight = height;
     }
-    SDL_RenderCopy(_renderer, _sky, nullptr, &_canvasClip);
-    ++_drawCalls;
+    Copy(_sky, nullptr, ToFRect(_canvasClip), SDL_Color{255, 255, 255, 255}, 0.0, SDL_BLENDMODE_NONE);
 }
 
 SDL_FRect WorldRenderer::SpriteBox(const SceneSprite& sprite, const Camera& camera,
@@ -219,15 +380,13 @@ void WorldRenderer::DrawGround(const Camera& camera, const std::vector<SceneSpri
             DrawPicture(sprite->Sprite, box, sprite->Tint, pose.Alpha, false, false, pose.Rotation);
             continue;
         }
-        SDL_SetTextureColorMod(texture, sprite->Tint.R, sprite->Tint.G, sprite->Tint.B);
-        SDL_SetTextureAlphaMod(texture, AlphaByte(pose.Alpha));
         const SDL_Rect target{Round(box.x), Round(box.y), width, height};
-        SDL_RenderCopy(_renderer, texture, nullptr, &target);
-        ++_drawCalls;
+        Copy(texture, nullptr, ToFRect(target),
+             SDL_Color{sprite->Tint.R, sprite->Tint.G, sprite->Tint.B, AlphaByte(pose.Alpha)});
     }
 }
 
-void WorldRenderer::DrawBackground(const Camera* camera, const std::vector<SceneSprite*>& flat) {
+bool WorldRenderer::DrawBackground(const Camera* camera, const std::vector<SceneSprite*>& flat) {
     // What the sky and the ground look like depends only on these; while they hold still the
     // layer drawn last time is copied whole, far cheaper than blending every tile again. The
     // camera's position is left out: a glide only scrolls the layer.
@@ -270,8 +429,7 @@ void WorldRenderer::DrawBackground(const Camera* camera, const std::vector<Scene
         _backgroundHeight = _view.OutputHeight;
         _backgroundSignature.clear();
     }
-    const bool layered =
-        camera != nullptr && _background != nullptr && SDL_SetRenderTarget(_renderer, nullptr) == 0;
+    const bool layered = camera != nullptr && _background != nullptr && DrawInto(_target);
     if (!layered) {
         // No layer to draw into: straight onto the output.
         DrawSky();
@@ -280,7 +438,7 @@ void WorldRenderer::DrawBackground(const Camera* camera, const std::vector<Scene
                 DrawSprite(*sprite, *camera);
             }
         }
-        return;
+        return false;
     }
     // How far the ground has moved on the screen since the layer was drawn whole.
     const double pixelsPerUnit = static_cast<double>(camera->Scale()) * static_cast<double>(_view.Scale);
@@ -298,7 +456,7 @@ void WorldRenderer::DrawBackground(const Camera* camera, const std::vector<Scene
     const int standIns = _pictures.StandInsThisFrame();
     if (same && stepX == 0 && stepY == 0) {
         // Nothing moved by a whole pixel: the layer as it is.
-    } else if (scrollable && SDL_SetRenderTarget(_renderer, _spare) == 0) {
+    } else if (scrollable && DrawInto(_spare)) {
         // The pixels still on screen move across in one plain copy; only the strips they uncover
         // are drawn, the sprites placed as from the anchor plus the whole-pixel scroll.
         SetClip(clip);
@@ -321,7 +479,7 @@ void WorldRenderer::DrawBackground(const Camera* camera, const std::vector<Scene
         std::swap(_background, _spare);
         _scrollX = scrollX;
         _scrollY = scrollY;
-    } else if (SDL_SetRenderTarget(_renderer, _background) == 0) {
+    } else if (DrawInto(_background)) {
         DrawGround(*camera, flat, clip, 0.0f, 0.0f);
         _backgroundSignature = std::move(signature);
         _anchorX = static_cast<double>(eye.X);
@@ -333,11 +491,125 @@ void WorldRenderer::DrawBackground(const Camera* camera, const std::vector<Scene
         // Tiles drawn from a nearby size after a zoom: drawn whole again once they are rasterised.
         _backgroundSignature.clear();
     }
-    SDL_SetRenderTarget(_renderer, nullptr);
+    DrawInto(_target);
     SetClip(clip);
-    SDL_SetTextureBlendMode(_background, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(_renderer, _background, &clip, &clip);
+    return true;
+}
+
+void WorldRenderer::CopyLayer(SDL_Texture* layer, const SDL_Rect& area) {
+    Copy(layer, &area, ToFRect(area), SDL_Color{255, 255, 255, 255}, 0.0, SDL_BLENDMODE_NONE);
+}
+
+bool WorldRenderer::DrawInto(SDL_Texture* layer) {
+    if (SDL_SetRenderTarget(_renderer, layer) != 0) {
+        return false;
+    }
+    _currentTarget = layer;
+    if (layer != nullptr) {
+        ++_layerVersions[layer];
+    }
+    return true;
+}
+
+void WorldRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target,
+                         SDL_Color color, double rotation, std::optional<SDL_BlendMode> blend) {
+    DrawList::Op op;
+    op.Texture = texture;
+    if (source != nullptr) {
+        op.WholeSource = false;
+        op.Source = *source;
+    }
+    op.Target = target;
+    op.Rotation = rotation;
+    op.Color = color;
+    if (blend) {
+        op.Blend = *blend;
+    } else {
+        SDL_GetTextureBlendMode(texture, &op.Blend);
+    }
+    Emit(op);
+}
+
+void WorldRenderer::Fill(const SDL_Rect* rects, int count, Color color, Uint8 alpha) {
+    DrawList::Op op;
+    op.Fill = true;
+    op.RectCount = std::min(count, static_cast<int>(op.Rects.size()));
+    std::copy(rects, rects + op.RectCount, op.Rects.begin());
+    op.Color = SDL_Color{color.R, color.G, color.B, alpha};
+    // An opaque fill needs no blending, and the software renderer copies it much faster.
+    op.Blend = alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    Emit(op);
+}
+
+void WorldRenderer::Emit(DrawList::Op op) {
+    op.Clipped = _clipped;
+    op.Clip = _clip;
+    if (_recording && _currentTarget == nullptr) {
+        if (auto version = _layerVersions.find(op.Texture); version != _layerVersions.end()) {
+            op.Version = version->second;
+        }
+        _frame.Add(op);
+        return;
+    }
+    DrawList::Issue(_renderer, op, nullptr);
     ++_drawCalls;
+}
+
+void WorldRenderer::ShowFrame() {
+    const SDL_Rect whole{0, 0, _view.OutputWidth, _view.OutputHeight};
+    const std::vector<SDL_Rect> areas = DrawList::Changed(_shown, _frame, whole);
+    _changed = !areas.empty();
+    if (_changed && DrawInto(_frameLayer)) {
+        const std::vector<DrawList::Op>& ops = _frame.Ops();
+        const auto reaches = [&areas](const DrawList::Op& op) {
+            return std::any_of(areas.begin(), areas.end(), [&op](const SDL_Rect& area) {
+                return SDL_HasIntersection(&op.Bounds, &area);
+            });
+        };
+        if (_softwareRenderer && _spare != nullptr && DrawInto(_spare)) {
+            // The software renderer samples a clipped copy of a scaled picture differently: such
+            // a copy that reaches the changed areas is drawn whole aside, the others within the
+            // areas, and only the areas copied in.
+            for (const DrawList::Op& op : ops) {
+                if (!reaches(op)) {
+                    continue;
+                }
+                if (!op.Exact) {
+                    DrawList::Issue(_renderer, op, nullptr);
+                    ++_drawCalls;
+                    continue;
+                }
+                for (const SDL_Rect& area : areas) {
+                    if (SDL_HasIntersection(&op.Bounds, &area)) {
+                        DrawList::Issue(_renderer, op, &area);
+                        ++_drawCalls;
+                    }
+                }
+            }
+            DrawInto(_frameLayer);
+            SDL_RenderSetClipRect(_renderer, nullptr);
+            SDL_SetTextureBlendMode(_spare, SDL_BLENDMODE_NONE);
+            for (const SDL_Rect& area : areas) {
+                SDL_RenderCopy(_renderer, _spare, &area, &area);
+                ++_drawCalls;
+            }
+        } else {
+            for (const SDL_Rect& area : areas) {
+                for (const DrawList::Op& op : ops) {
+                    if (SDL_HasIntersection(&op.Bounds, &area)) {
+                        DrawList::Issue(_renderer, op, &area);
+                        ++_drawCalls;
+                    }
+                }
+            }
+        }
+    }
+    DrawInto(nullptr);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetTextureBlendMode(_frameLayer, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_renderer, _frameLayer, nullptr, nullptr);
+    ++_drawCalls;
+    std::swap(_shown, _frame);
 }
 
 void WorldRenderer::DrawScene(const World& world) {
@@ -349,7 +621,9 @@ void WorldRenderer::DrawScene(const World& world) {
             (sprite->Flat ? flat : standing).push_back(sprite);
         }
     }
-    DrawBackground(camera, flat);
+    if (DrawBackground(camera, flat)) {
+        CopyLayer(_background, _canvasClip);
+    }
     if (camera == nullptr) {
         return;
     }
@@ -395,22 +669,24 @@ void WorldRenderer::DrawScene(const World& world) {
                 const SDL_FRect backBox{centreX - static_cast<float>(back->Width) * 0.5f,
                                         box.y + box.h * 0.5f - static_cast<float>(back->Height) * 0.5f,
                                         static_cast<float>(back->Width), static_cast<float>(back->Height)};
-                SDL_SetTextureAlphaMod(back->Texture,
-                                       AlphaByte(alpha * static_cast<float>(label->OutlineColor.A) / 255.0f));
-                SDL_RenderCopyF(_renderer, back->Texture, nullptr, &backBox);
-                ++_drawCalls;
+                Copy(back->Texture, nullptr, backBox,
+                     SDL_Color{255, 255, 255,
+                               AlphaByte(alpha * static_cast<float>(label->OutlineColor.A) / 255.0f)});
             }
         }
-        SDL_SetTextureAlphaMod(text->Texture, AlphaByte(alpha));
-        SDL_RenderCopyF(_renderer, text->Texture, nullptr, &box);
-        ++_drawCalls;
+        Copy(text->Texture, nullptr, box, SDL_Color{255, 255, 255, AlphaByte(alpha)});
     }
 }
 
-void WorldRenderer::DrawCanvas(const GameObject& canvas) {
+void WorldRenderer::DrawCanvas(const GameObject& canvas, CanvasPass pass, const GameObject* dim) {
     NodeState state;
     state.Clip = _canvasClip;
+    _canvasPass = pass;
+    _dim = dim;
+    _passedDim = false;
     DrawNode(canvas, state);
+    _canvasPass = CanvasPass::Everything;
+    _dim = nullptr;
     SetClip(_canvasClip);
 }
 
@@ -421,7 +697,7 @@ void WorldRenderer::DrawNode(const GameObject& object, NodeState state) {
     const auto* layout = object.GetComponent<RectTransform>();
     const auto* animator = object.GetComponent<Animator>();
     const auto* button = object.GetComponent<Button>();
-    Rect rect{0.0f, 0.0f, Canvas::Width, Canvas::Height};
+    Rect rect{0.0f, 0.0f, Canvas::Width, _view.CanvasHeight};
     if (layout != nullptr) {
         rect = layout->CanvasRect();
     }
@@ -446,7 +722,11 @@ void WorldRenderer::DrawNode(const GameObject& object, NodeState state) {
         state.DisabledButton = button;
     }
     const SDL_FRect box = ToPixels(rect, state);
-    if (layout != nullptr && Intersects(box, state.Clip)) {
+    if (_canvasPass == CanvasPass::UpToDim && _passedDim) {
+        return;
+    }
+    const bool drawn = _canvasPass != CanvasPass::AfterDim || _passedDim;
+    if (drawn && layout != nullptr && Intersects(box, state.Clip)) {
         const float rotation = animator != nullptr ? animator->Pose().Rotation : 0.0f;
         if (const auto* image = object.GetComponent<Image>()) {
             DrawImage(*image, box, state, rotation);
@@ -458,8 +738,12 @@ void WorldRenderer::DrawNode(const GameObject& object, NodeState state) {
             DrawLabel(*label, box, state);
         }
     }
+    if (&object == _dim) {
+        // What lies after the dimming in the tree is drawn over it.
+        _passedDim = true;
+    }
     if (const auto* effect = object.GetComponent<ParticleEffect>();
-        effect != nullptr && effect->IsPlaying()) {
+        drawn && effect != nullptr && effect->IsPlaying()) {
         DrawParticles(*effect, box.x + box.w * 0.5f, box.y + box.h * 0.5f, _view.Scale * state.Scale,
                       state.Alpha);
     }
@@ -578,15 +862,8 @@ void WorldRenderer::DrawPicture(const std::string& picture, SDL_FRect box, Color
             return;
         }
     }
-    SDL_SetTextureColorMod(texture, tint.R, tint.G, tint.B);
-    SDL_SetTextureAlphaMod(texture, AlphaByte(alpha));
-    if (rotation != 0.0f) {
-        SDL_RenderCopyExF(_renderer, texture, &source, &box, static_cast<double>(rotation), nullptr,
-                          SDL_FLIP_NONE);
-    } else {
-        SDL_RenderCopyF(_renderer, texture, &source, &box);
-    }
-    ++_drawCalls;
+    Copy(texture, &source, box, SDL_Color{tint.R, tint.G, tint.B, AlphaByte(alpha)},
+         static_cast<double>(rotation));
 }
 
 void WorldRenderer::DrawLabel(const Label& label, const SDL_FRect& box, const NodeState& state) {
@@ -604,6 +881,7 @@ void WorldRenderer::DrawLabel(const Label& label, const SDL_FRect& box, const No
     // Texts are drawn at the canvas's scale and then scaled with their animation, so a pulse does
     // not draw the text again every frame.
     const float availableWidth = box.w / state.Scale;
+    const float availableHeight = box.h / state.Scale;
     TextStyle style;
     style.PixelSize = std::max(1, Round(label.FontSize * _view.Scale));
     style.Bold = label.Bold;
@@ -614,31 +892,50 @@ void WorldRenderer::DrawLabel(const Label& label, const SDL_FRect& box, const No
                           : label.Align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                             : TTF_WRAPPED_ALIGN_CENTER;
     }
-    const TextTexture* text = _texts.Get(label.Text, style);
+    const std::string* shown = &label.Text;
+    const TextTexture* text = _texts.Get(*shown, style);
     if (text == nullptr) {
         return;
     }
-    if (label.ShrinkToFit && !label.Wrap && static_cast<float>(text->Width) > availableWidth + 0.5f) {
-        const int smallest = std::max(1, Round(label.MinFontSize * _view.Scale));
-        const int fitting = static_cast<int>(static_cast<float>(style.PixelSize) * availableWidth /
-                                             static_cast<float>(text->Width));
-        style.PixelSize = std::max(smallest, fitting);
-        text = _texts.Get(label.Text, style);
-        if (text == nullptr) {
-            return;
+    const int smallest = std::max(1, Round(label.MinFontSize * _view.Scale));
+    if (label.ShrinkToFit && !label.Wrap) {
+        // A line shrinks to fit across and to keep its letters within the rect's height; what still
+        // does not fit at the smallest size is cut with an ellipsis.
+        int fitting = style.PixelSize;
+        if (static_cast<float>(text->Width) > availableWidth + 0.5f) {
+            fitting = static_cast<int>(static_cast<float>(style.PixelSize) * availableWidth /
+                                       static_cast<float>(text->Width));
+        }
+        fitting = std::min(fitting, static_cast<int>(availableHeight + 0.5f));
+        if (fitting < style.PixelSize) {
+            style.PixelSize = std::max(smallest, fitting);
+            text = _texts.Get(*shown, style);
+        }
+        if (text != nullptr && static_cast<float>(text->Width) > availableWidth + 0.5f) {
+            shown =
+                &_texts.FitLine(label.Text, style.PixelSize, style.Bold, static_cast<int>(availableWidth));
+            text = _texts.Get(*shown, style);
         }
     }
     if (label.ShrinkToFit && label.Wrap) {
-        // A paragraph shrinks a step at a time until its lines fit the rect's height.
-        const int smallest = std::max(1, Round(label.MinFontSize * _view.Scale));
-        const float availableHeight = box.h / state.Scale;
-        while (static_cast<float>(text->Height) > availableHeight + 0.5f && style.PixelSize > smallest) {
+        // A paragraph shrinks a step at a time until its lines fit the rect's height, and is cut
+        // after its last whole word that fits when even the smallest size is too tall.
+        // A word wider than the line would be broken in two: the paragraph shrinks for it too.
+        const auto tooBig = [&] {
+            return static_cast<float>(text->Height) > availableHeight + 0.5f ||
+                   _texts.WidestWord(*shown, style.PixelSize, style.Bold) > style.WrapWidth;
+        };
+        while (text != nullptr && tooBig() && style.PixelSize > smallest) {
             style.PixelSize = std::max(smallest, style.PixelSize * 9 / 10);
-            text = _texts.Get(label.Text, style);
-            if (text == nullptr) {
-                return;
-            }
+            text = _texts.Get(*shown, style);
         }
+        if (text != nullptr && static_cast<float>(text->Height) > availableHeight + 0.5f) {
+            shown = &_texts.FitParagraph(label.Text, style, static_cast<int>(availableHeight));
+            text = _texts.Get(*shown, style);
+        }
+    }
+    if (text == nullptr) {
+        return;
     }
     const float width = static_cast<float>(text->Width) * state.Scale;
     const float height = static_cast<float>(text->Height) * state.Scale;
@@ -658,9 +955,18 @@ void WorldRenderer::DrawLabel(const Label& label, const SDL_FRect& box, const No
         target.x = std::round(target.x);
         target.y = std::round(target.y);
     }
-    SDL_SetTextureAlphaMod(text->Texture, AlphaByte(alpha));
-    SDL_RenderCopyF(_renderer, text->Texture, nullptr, &target);
-    ++_drawCalls;
+    if (_recordTexts) {
+        // The letters fill the em of each line; the font's line height adds room above and below.
+        const float room = std::max(0.0f, static_cast<float>(_texts.LineHeight(style.PixelSize, style.Bold) -
+                                                             style.PixelSize)) *
+                           0.5f * state.Scale;
+        const SDL_FRect letters{target.x, target.y + room, target.w, std::max(0.0f, target.h - 2.0f * room)};
+        const SDL_Rect clip = state.Clip;
+        const bool wordsWhole =
+            !label.Wrap || _texts.WidestWord(*shown, style.PixelSize, style.Bold) <= style.WrapWidth;
+        _drawnTexts.push_back(DrawnText{&label, *shown, box, letters, Intersects(letters, clip), wordsWhole});
+    }
+    Copy(text->Texture, nullptr, target, SDL_Color{255, 255, 255, AlphaByte(alpha)});
 }
 
 void WorldRenderer::DrawSlider(const Slider& slider, const SDL_FRect& box, const NodeState& state) {
@@ -698,10 +1004,7 @@ void WorldRenderer::DrawParticles(const ParticleEffect& effect, float originX, f
         if (dot == nullptr) {
             continue;
         }
-        SDL_SetTextureColorMod(dot, color.R, color.G, color.B);
-        SDL_SetTextureAlphaMod(dot, AlphaByte(particleAlpha));
-        SDL_RenderCopyF(_renderer, dot, nullptr, &box);
-        ++_drawCalls;
+        Copy(dot, nullptr, box, SDL_Color{color.R, color.G, color.B, AlphaByte(particleAlpha)});
     }
 }
 
@@ -750,29 +1053,27 @@ void WorldRenderer::FillRoundedRect(const SDL_FRect& box, float radius, Color co
     }
     const Uint8 alphaByte = AlphaByte(alpha);
     const int r = std::clamp(Round(radius), 0, std::min(width, height) / 2);
-    // An opaque fill needs no blending, and the software renderer copies it much faster.
-    SDL_SetRenderDrawBlendMode(_renderer, alphaByte == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(_renderer, color.R, color.G, color.B, alphaByte);
     SDL_Texture* corner = r >= 1 ? Corner(r, 0) : nullptr;
     if (corner == nullptr) {
         const SDL_Rect whole{left, top, width, height};
-        SDL_RenderFillRect(_renderer, &whole);
-        ++_drawCalls;
+        Fill(&whole, 1, color, alphaByte);
         return;
     }
     const SDL_Rect bands[3] = {{left + r, top, width - 2 * r, height},
                                {left, top + r, r, height - 2 * r},
                                {right - r, top + r, r, height - 2 * r}};
-    SDL_RenderFillRects(_renderer, bands, 3);
-    SDL_SetTextureColorMod(corner, color.R, color.G, color.B);
-    SDL_SetTextureAlphaMod(corner, alphaByte);
+    Fill(bands, 3, color, alphaByte);
+    CopyCorners(corner, left, top, right, bottom, r, SDL_Color{color.R, color.G, color.B, alphaByte});
+}
+
+void WorldRenderer::CopyCorners(SDL_Texture* disc, int left, int top, int right, int bottom, int r,
+                                SDL_Color color) {
     const SDL_Rect sources[4] = {{0, 0, r, r}, {r, 0, r, r}, {0, r, r, r}, {r, r, r, r}};
     const SDL_Rect targets[4] = {
         {left, top, r, r}, {right - r, top, r, r}, {left, bottom - r, r, r}, {right - r, bottom - r, r, r}};
     for (int i = 0; i < 4; ++i) {
-        SDL_RenderCopy(_renderer, corner, &sources[i], &targets[i]);
+        Copy(disc, &sources[i], ToFRect(targets[i]), color);
     }
-    _drawCalls += 5;
 }
 
 void WorldRenderer::OutlineRoundedRect(const SDL_FRect& box, float radius, float lineWidth, Color color,
@@ -789,25 +1090,12 @@ void WorldRenderer::OutlineRoundedRect(const SDL_FRect& box, float radius, float
     }
     const Uint8 alphaByte = AlphaByte(alpha);
     const int r = std::clamp(std::max(Round(radius), line), line, std::min(width, height) / 2);
-    // An opaque fill needs no blending, and the software renderer copies it much faster.
-    SDL_SetRenderDrawBlendMode(_renderer, alphaByte == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(_renderer, color.R, color.G, color.B, alphaByte);
     const SDL_Rect edges[4] = {{left + r, top, width - 2 * r, line},
                                {left + r, bottom - line, width - 2 * r, line},
                                {left, top + r, line, height - 2 * r},
                                {right - line, top + r, line, height - 2 * r}};
-    SDL_RenderFillRects(_renderer, edges, 4);
-    SDL_Texture* ring = Corner(r, line);
-    if (ring == nullptr) {
-        return;
+    Fill(edges, 4, color, alphaByte);
+    if (SDL_Texture* ring = Corner(r, line)) {
+        CopyCorners(ring, left, top, right, bottom, r, SDL_Color{color.R, color.G, color.B, alphaByte});
     }
-    SDL_SetTextureColorMod(ring, color.R, color.G, color.B);
-    SDL_SetTextureAlphaMod(ring, alphaByte);
-    const SDL_Rect sources[4] = {{0, 0, r, r}, {r, 0, r, r}, {0, r, r, r}, {r, r, r, r}};
-    const SDL_Rect targets[4] = {
-        {left, top, r, r}, {right - r, top, r, r}, {left, bottom - r, r, r}, {right - r, bottom - r, r, r}};
-    for (int i = 0; i < 4; ++i) {
-        SDL_RenderCopy(_renderer, ring, &sources[i], &targets[i]);
-    }
-    _drawCalls += 5;
 }

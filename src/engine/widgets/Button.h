@@ -18,6 +18,8 @@ public:
     Color DisabledTextColor = Color::Hex(0x8A8378);
     // An asset name of a sound played on each click; empty for none.
     std::string ClickSound = "audio/click";
+    // A panel's close button: the back key presses the topmost one a tap could reach.
+    bool ClosesPanel = false;
 
     Event<> OnClick;
 

@@ -106,3 +106,9 @@ bool UIHeroesController::VideoTimeSkipUsed() const {
 bool UIHeroesController::CurrentAdventureFinished() const {
     return _adventuresManager->CurrentAdventureFinished();
 }
+int UIHeroesController::UnclaimedAdventureCards() const {
+    return _adventuresManager->UnclaimedAdventureCards();
+}
+int UIHeroesController::ClaimAdventureReward() {
+    return _adventuresManager->ClaimAdventureReward();
+}

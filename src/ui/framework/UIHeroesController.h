@@ -50,6 +50,8 @@ public:
     int CostToSkipAdventure() const;
     bool VideoTimeSkipUsed() const;
     bool CurrentAdventureFinished() const;
+    int UnclaimedAdventureCards() const;
+    int ClaimAdventureReward();
 
     void CallAdventureFinished(bool success) { AdventureFinished.Raise(success); }
     void CallHeroUnlocked() { HeroUnlocked.Raise(); }

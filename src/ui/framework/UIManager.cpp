@@ -7,6 +7,7 @@
 #include "ui/framework/UIDailyRewardsController.h"
 #include "ui/framework/UIEconomyController.h"
 #include "ui/framework/UIGeneratorsController.h"
+#include "ui/framework/UIHeroesController.h"
 #include "ui/framework/UIIAPStoreController.h"
 #include "ui/framework/UIPanel.h"
 #include "ui/framework/UIPlayerController.h"
@@ -32,6 +33,8 @@ void UIManager::Awake() {
         }
         _rateUsToken = analytics->RateUsCalled.Subscribe([this] { OpenRatePanel(); });
     }
+    _claimFromSave = UIHeroesController::Instance != nullptr &&
+                     UIHeroesController::Instance->UnclaimedAdventureCards() > 0;
     Invoke(LoadingSeconds, [this] { loadingComplete = true; });
 }
 
@@ -97,6 +100,18 @@ bool UIManager::GreetReturningPlayer() {
     return cards->ResumeCards(UIChestsController::Instance->CurrentRewardCards());
 }
 
+bool UIManager::ResumeAdventureClaim() {
+    if (!_claimFromSave || HeroesPanel == nullptr || !loadingComplete || !CanOpen()) {
+        return false;
+    }
+    _claimFromSave = false;
+    if (UIHeroesController::Instance->UnclaimedAdventureCards() == 0) {
+        return false;
+    }
+    HeroesPanel->OpenPanel();
+    return true;
+}
+
 void UIManager::OpenHeroesPanel() {
     if (HeroesPanel != nullptr) {
         HeroesPanel->OpenPanel();
@@ -111,7 +126,7 @@ void UIManager::ShowCollectAnimation(bool gems, int amount) {
 
 void UIManager::RefreshObject() {
     // A player coming back is greeted before anything else pops up, the level-up included.
-    if (GreetReturningPlayer()) {
+    if (GreetReturningPlayer() || ResumeAdventureClaim()) {
         UpdateMarkers();
         return;
     }

@@ -22,7 +22,8 @@ class UIExtraCashPanel;
 // says it is due.
 //
 // A player coming back is greeted first: the welcome-back screen, then the cards a quit left
-// unturned; the other pop-ups wait for both.
+// unturned; the other pop-ups wait for both. Then an adventure resolved before the quit opens the
+// heroes panel on its claim, once.
 class UIManager : public UIObject {
 public:
     static constexpr const char* ObjectName = "UIManager";
@@ -73,7 +74,10 @@ private:
     // The welcome-back screen first, then cards a quit left unturned; true while either waits
     // or is open, which holds the other pop-ups back.
     bool GreetReturningPlayer();
+    // The heroes panel on the claim of an adventure resolved before this start; true when opened.
+    bool ResumeAdventureClaim();
     void UpdateMarkers();
 
     Event<>::Token _rateUsToken = 0;
+    bool _claimFromSave = false;
 };

@@ -67,6 +67,7 @@ Button& CloseButton(GameObject& parent, const std::string& name, Rect rect, Anch
     background.OutlineWidth = 6.0f;
     auto& button = background.gameObject().AddComponent<Button>();
     button.HitPadding = 24.0f;
+    button.ClosesPanel = true;
     auto& cross = Text(background.gameObject(), name + "Label", Rect{0, 0, 0, 0}, "\u00D7",
                        rect.Height * 0.5f, UIStyle::WhiteText, Anchor::Stretch);
     cross.Bold = true;

@@ -40,6 +40,12 @@ void SpinMachine::Spin() {
     SpinSound->Play();
 }
 
+void SpinMachine::StopSpin() {
+    if (SpinningAnimation->CurrentState() == SpinState) {
+        SpinningAnimation->SetStateTime(SpinSeconds);
+    }
+}
+
 SpinMachine& SpinMachine::CreatePrefab(GameObject& parent, Rect rect) {
     Image& frame = UIPrefabs::Panel(parent, "SpinMachine",
                                     Rect{rect.X - 16, rect.Y - 16, rect.Width + 32, rect.Height + 32},

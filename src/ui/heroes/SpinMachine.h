@@ -28,6 +28,8 @@ public:
     void SetupSpinMachine(const std::vector<const HeroData*>& heroesData);
     // Plays "SpinMachine_Spin" with its sound.
     void Spin();
+    // Puts the reel where a spin ends, on its last box.
+    void StopSpin();
     // How far the strip has moved when the reel stands on its last box.
     static float StopOffset() { return -static_cast<float>(BoxCount - 2) * BoxStep; }
 

@@ -5,6 +5,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "heroes/MainHeroData.h"
 #include "ui/framework/UIHeroesController.h"
 #include "ui/framework/UIPrefabs.h"
 #include "ui/framework/UIStyle.h"
@@ -36,7 +37,6 @@ void UIHeroAdventure::OnShown() {
 void UIHeroAdventure::OpenPanel() {
     UIHeroesController& heroes = Heroes();
     _adventure = heroes.GetAdventureData(heroes.CurrentAdventureID());
-    _awaitingClaim = false;
     SkipAdventureCost->Text = TextFormatter::ToString(heroes.CostToSkipAdventure());
     // Past the top the strip stays on the last rung won.
     LevelStepper->SetLevel(_adventure != nullptr ? heroes.CurrentAdventureID()
@@ -85,23 +85,42 @@ void UIHeroAdventure::SkipTimePremium() {
 }
 
 void UIHeroAdventure::AdventureFinished(bool success) {
+    ShowOutcome(success);
+}
+
+bool UIHeroAdventure::AwaitingClaim() const {
+    return Heroes().UnclaimedAdventureCards() > 0;
+}
+
+void UIHeroAdventure::ShowClaim() {
+    const UIHeroesController& heroes = Heroes();
+    // A win has moved the ladder on already: the strip shows the rung played.
+    const bool success = heroes.UnclaimedAdventureCards() == MainHeroData::AdventureCardsForWin;
+    _adventure = nullptr;
+    LevelStepper->SetLevel(std::max(1, heroes.CurrentAdventureID() - (success ? 1 : 0)));
+    FinishedPanel->SetActive(false);
+    RewardsPanel->gameObject().SetActive(false);
+    ShowOutcome(success);
+}
+
+void UIHeroAdventure::ShowOutcome(bool success) {
     SpeedupPanel->SetActive(false);
     ClaimRewardPanel->SetActive(true);
     ClaimButton->Interactable = true;
     WinImage->SetActive(success);
     LoseImage->SetActive(!success);
     adventureSuccess = success;
-    _awaitingClaim = true;
     OutcomeText->Text = success ? "Your team won! Up one rung of the ladder."
                                 : "Your team came back without a win. Try this rung again.";
 }
 
 void UIHeroAdventure::OpenRewardPanel() {
-    // Every use rolls and gives new cards: one claim per finished adventure.
-    if (!_awaitingClaim) {
+    // Every use rolls and gives new cards: the game hands out each outcome's claim once.
+    const int cards = Heroes().ClaimAdventureReward();
+    if (cards == 0) {
         return;
     }
-    _awaitingClaim = false;
+    adventureSuccess = cards == MainHeroData::AdventureCardsForWin;
     ClaimButton->Interactable = false;
     ClaimRewardPanel->SetActive(false);
     RewardsPanel->gameObject().SetActive(true);

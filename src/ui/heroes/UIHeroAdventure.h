@@ -49,8 +49,10 @@ public:
     void OpenRewardPanel();
     // The controller's news of a resolved adventure.
     void AdventureFinished(bool success);
-    // A resolved adventure whose rewards have not been claimed yet.
-    bool AwaitingClaim() const { return _awaitingClaim; }
+    // A resolved adventure whose rewards have not been claimed yet (in this run or before it).
+    bool AwaitingClaim() const;
+    // The outcome of that adventure with its claim control, as it was when it was resolved.
+    void ShowClaim();
 
     // The sub-panel, hidden, under the heroes panel's root.
     static UIHeroAdventure& CreatePrefab(GameObject& panelRoot, UIHeroesPanel& heroesPanel);
@@ -59,6 +61,7 @@ protected:
     void OnShown() override;
 
 private:
+    void ShowOutcome(bool success);
+
     bool _subscribed = false;
-    bool _awaitingClaim = false;
 };

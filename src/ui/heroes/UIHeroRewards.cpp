@@ -84,8 +84,9 @@ UIHeroRewards& UIHeroRewards::CreatePrefab(GameObject& adventureRoot, UIHeroesPa
     rewards.RewardText = &UIPrefabs::Text(root, "HeroRewardText", Rect{40, 0, 1000, 80}, "",
                                           UIStyle::TitleSize, UIStyle::Text);
     rewards.RewardText->Bold = true;
-    constexpr float cardStep = 228.0f + 24.0f;
-    const float left = (1080.0f - 4 * cardStep + 24.0f) * 0.5f;
+    constexpr float gap = 16.0f;
+    constexpr float cardStep = UIRewardCard::Width + gap;
+    const float left = (1080.0f - 4 * cardStep + gap) * 0.5f;
     for (int i = 0; i < 4; ++i) {
         rewards.RewardCards.push_back(&UIRewardCard::CreatePrefab(
             root, "HeroRewardCard" + std::to_string(i), left + cardStep * static_cast<float>(i), 104));

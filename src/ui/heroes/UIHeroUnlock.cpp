@@ -26,10 +26,19 @@ void UIHeroUnlock::OpenPanel() {
     UnlockedHero->ClearBox();
     UnlockedHero->Name->Text = "";
     UnlockedHero->Level->Text = "";
-    if (!_spinning) {
+    if (_won != nullptr) {
+        SpinMachine->StopSpin();
+        ShowWon();
+    } else {
         ResultText->Text = Invitation;
     }
     RefreshObject();
+}
+
+void UIHeroUnlock::OnHidden() {
+    // Hiding the view drops the wait that would end the spin, so the spin ends here; the hero
+    // stays to be shown when the view opens again.
+    _spinning = false;
 }
 
 void UIHeroUnlock::RefreshObject() {
@@ -61,14 +70,16 @@ void UIHeroUnlock::UnlockHero() {
     SpinMachine->SetupSpinMachine(reel);
     SpinMachine->Spin();
     _spinning = true;
+    _won = won;
     UnlockedHero->ClearBox();
     ResultText->Text = "The reel is spinning...";
     RefreshObject();
-    const HeroData& hero = *won;
-    Invoke(SpinMachine::SpinSeconds, [this, &hero] { ShowWon(hero); });
+    Invoke(SpinMachine::SpinSeconds, [this] { ShowWon(); });
 }
 
-void UIHeroUnlock::ShowWon(const HeroData& hero) {
+void UIHeroUnlock::ShowWon() {
+    const HeroData& hero = *_won;
+    _won = nullptr;
     _spinning = false;
     UnlockedHero->SetBox(hero);
     ResultText->Text =

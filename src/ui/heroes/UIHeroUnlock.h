@@ -11,7 +11,7 @@ struct HeroData;
 
 // The unlock sub-panel: one ticket buys a random locked hero, drawn as a reel that spins and
 // stops on the hero won, who is then shown below it. Once every hero is found the unlock button
-// says so.
+// says so. Leaving while the reel spins stops it; the hero (already won) is shown on the next visit.
 class UIHeroUnlock : public UIObject {
 public:
     UIHeroBox* UnlockedHero = nullptr;
@@ -28,8 +28,13 @@ public:
     // The sub-panel, hidden, under the heroes panel's root.
     static UIHeroUnlock& CreatePrefab(GameObject& panelRoot);
 
+protected:
+    void OnHidden() override;
+
 private:
-    void ShowWon(const HeroData& hero);
+    void ShowWon();
 
     bool _spinning = false;
+    // The hero of the last spin until the player has seen it stop on them.
+    const HeroData* _won = nullptr;
 };

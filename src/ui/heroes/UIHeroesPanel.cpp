@@ -56,9 +56,10 @@ void UIHeroesPanel::OpenPanel() {
     if (UIHeroesController::Instance->AdventureRunning()) {
         OpenAdventure();
     } else if (AdventurePanel->AwaitingClaim()) {
-        // Closed before the claim: the outcome is still there to claim.
+        // Closed (or the game quit) before the claim: the outcome is still there to claim.
         HideSubPanels();
         AdventurePanel->gameObject().SetActive(true);
+        AdventurePanel->ShowClaim();
         ShowButtons({0}, "Adventure");
     } else {
         OpenTeamSetup();

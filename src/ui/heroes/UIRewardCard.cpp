@@ -36,8 +36,8 @@ bool UIRewardCard::FaceUp() const {
 }
 
 UIRewardCard& UIRewardCard::CreatePrefab(GameObject& parent, const std::string& name, float x, float y) {
-    constexpr float width = 228.0f;
-    constexpr float height = 320.0f;
+    constexpr float width = Width;
+    constexpr float height = Height;
     GameObject& root = UIPrefabs::Node(parent, name, Rect{x, y, width, height});
     auto& card = root.AddComponent<UIRewardCard>();
     card.RevealAnimator = &root.AddComponent<Animator>();
@@ -51,10 +51,10 @@ UIRewardCard& UIRewardCard::CreatePrefab(GameObject& parent, const std::string& 
     card.Face = &face.gameObject();
     card.RewardImage =
         &UIPrefabs::Picture(face.gameObject(), name + "Picture", Rect{0, 34, 150, 150}, "", Anchor::Top);
-    card.RewardText = &UIPrefabs::Text(face.gameObject(), name + "Amount", Rect{12, 184, width - 24, 60}, "",
+    card.RewardText = &UIPrefabs::Text(face.gameObject(), name + "Amount", Rect{12, 184, width - 24, 52}, "",
                                        UIStyle::NumberSize, UIStyle::Text);
     card.RewardText->Bold = true;
-    card.RewardName = &UIPrefabs::Text(face.gameObject(), name + "Name", Rect{12, 240, width - 24, 68}, "",
+    card.RewardName = &UIPrefabs::Text(face.gameObject(), name + "Name", Rect{12, 236, width - 24, 88}, "",
                                        UIStyle::CaptionSize, UIStyle::SecondaryText);
     // A hero's name may take two lines.
     card.RewardName->Wrap = true;

@@ -14,6 +14,10 @@ class Label;
 // gave, the amount and what it was.
 class UIRewardCard : public Component {
 public:
+    // Wide enough for a long name on two lines at the smallest text size.
+    static constexpr float Width = 244.0f;
+    static constexpr float Height = 344.0f;
+
     GameObject* HiddenImage = nullptr;
     GameObject* Face = nullptr;
     Image* RewardImage = nullptr;

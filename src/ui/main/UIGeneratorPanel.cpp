@@ -360,6 +360,8 @@ UIGeneratorPanel& UIGeneratorPanel::CreatePrefab(GameObject& parent) {
     panel.MaxCapacityIncrease =
         &Row(card, "CapacityRow", 786, caption, "MaxCapacity", "", "MaxCapacityIncrease", UIStyle::Action);
     panel.MaxCapacity = caption;
+    // Beside the collect button a large store ("Stored bolts: 999.9i / 999.9i") takes two lines.
+    panel.MaxCapacity->Wrap = true;
     panel.CollectButton =
         &UIPrefabs::TextButton(*card.FindChild("CapacityRow"), "CollectButton", Rect{408, 8, 232, 96},
                                "COLLECT", UIStyle::Action, Anchor::TopLeft, UIStyle::CaptionSize);

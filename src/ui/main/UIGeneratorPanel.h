@@ -66,7 +66,7 @@ public:
     void RefreshObject() override;
 
     void BuyUpgradePoint();
-    // Needs the gem shop; its button stays disabled until then.
+    // One level for gems; refused, and nothing spent, while the gems do not cover its price.
     void BuyUpgradePointByGems();
     void UpgradeGenerator();
     void MoveToChestPanel();

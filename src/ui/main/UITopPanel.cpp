@@ -93,35 +93,39 @@ UITopPanel& UITopPanel::CreatePrefab(GameObject& parent) {
 
     UIPrefabs::Picture(bar, "MoneyIcon", Rect{190, 26, 64, 64}, "art/icons/gold");
     panel.MoneyLabel =
-        &MakeValueLabel(bar, "MoneyLabel", Rect{258, 18, 270, 80}, 0.0f, UIStyle::Text, UIStyle::Text);
-    panel.ResourcesPerSecondText = &UIPrefabs::Text(bar, "ResourcesPerSecondText", Rect{530, 28, 200, 60}, "",
-                                                    UIStyle::CaptionSize, UIStyle::ActionEdge);
+        &MakeValueLabel(bar, "MoneyLabel", Rect{258, 18, 280, 80}, 0.0f, UIStyle::Text, UIStyle::Text);
+    // The rate sits under the gold it adds to, so the first row keeps room for every balance up to
+    // "999.9i".
+    panel.ResourcesPerSecondText = &UIPrefabs::Text(bar, "ResourcesPerSecondText", Rect{190, 112, 200, 60},
+                                                    "", UIStyle::CaptionSize, UIStyle::ActionEdge);
     panel.ResourcesPerSecondText->Align = TextAlign::Left;
+    panel.ResourcesPerSecondText->Bold = true;
 
+    // The gem shop's "+" goes just left of the gems.
     panel.GemsLabel =
-        &MakeValueLabel(bar, "GemsLabel", Rect{738, 18, 140, 80}, 40.0f, UIStyle::Gems, UIStyle::Text);
+        &MakeValueLabel(bar, "GemsLabel", Rect{610, 18, 190, 80}, 40.0f, UIStyle::Gems, UIStyle::Text);
     panel.BoltsLabel =
-        &MakeValueLabel(bar, "BoltsLabel", Rect{884, 18, 136, 80}, 48.0f, UIStyle::Bolts, UIStyle::Text);
+        &MakeValueLabel(bar, "BoltsLabel", Rect{808, 18, 204, 80}, 48.0f, UIStyle::Bolts, UIStyle::Text);
     // The bolts caption is authored: an icon and no letter.
     panel.BoltsLabel->SetUp(std::nullopt, Picture("art/icons/bolts"));
 
-    GameObject& slider = UIPrefabs::Node(bar, "LevelUpSlider", Rect{190, 114, 420, 56});
+    GameObject& slider = UIPrefabs::Node(bar, "LevelUpSlider", Rect{400, 114, 360, 56});
     panel.LevelUpSlider = &slider.AddComponent<Slider>();
     panel.LevelUpSlider->FillColor = UIStyle::TitleBand;
     panel.LevelUpSlider->CornerRadius = 28.0f;
-    panel.ExperienceText = &UIPrefabs::Text(slider, "ExperienceText", Rect{0, 0, 196, 56}, "",
+    panel.ExperienceText = &UIPrefabs::Text(slider, "ExperienceText", Rect{0, 0, 166, 56}, "",
                                             UIStyle::CaptionSize, UIStyle::Text);
     panel.ExperienceText->Align = TextAlign::Right;
     panel.ExperienceText->Bold = true;
-    UIPrefabs::Text(slider, "ExperienceSeparator", Rect{196, 0, 28, 56}, "/", UIStyle::CaptionSize,
+    UIPrefabs::Text(slider, "ExperienceSeparator", Rect{166, 0, 28, 56}, "/", UIStyle::CaptionSize,
                     UIStyle::Text)
         .Bold = true;
-    panel.NeededExperienceText = &UIPrefabs::Text(slider, "NeededExperienceText", Rect{224, 0, 196, 56}, "",
+    panel.NeededExperienceText = &UIPrefabs::Text(slider, "NeededExperienceText", Rect{194, 0, 166, 56}, "",
                                                   UIStyle::CaptionSize, UIStyle::Text);
     panel.NeededExperienceText->Align = TextAlign::Left;
     panel.NeededExperienceText->Bold = true;
 
-    Button& promo = UIPrefabs::TextButton(bar, "ShowPromoPanelButton", Rect{630, 106, 390, 72}, "OFFER",
+    Button& promo = UIPrefabs::TextButton(bar, "ShowPromoPanelButton", Rect{776, 106, 236, 72}, "OFFER",
                                           UIStyle::Tickets, Anchor::TopLeft, UIStyle::CaptionSize);
     promo.HitPadding = 36.0f;
     panel.ShowPromoPanelButton = &promo.gameObject();

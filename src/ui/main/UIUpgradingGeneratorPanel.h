@@ -31,7 +31,7 @@ public:
 
     void UpgradeTapped();
     void StartSpeedUpAd();
-    // Needs the gem shop; its button stays disabled until then.
+    // Finishes the upgrade for gems; its button is usable only while the gems cover the price.
     void BuySpeedUpWithGems();
 
     static UIUpgradingGeneratorPanel& CreatePrefab(GameObject& parent);

@@ -14,8 +14,8 @@ struct InterfaceBuild;
 
 // The bar of menu buttons at the bottom of the main screen. A button slides the bar up as a
 // drawer with that menu in it; the same button again slides it down. Menus by index: 0 chests,
-// 1 heroes, 2 characters, 3 upgrades, 4 settings. A menu whose system is not in the game yet has
-// no panel and its button stays disabled.
+// 1 heroes, 2 characters, 3 upgrades, 4 settings. A menu given no panel (an interface built
+// without its system) keeps its button disabled.
 class UIBottomPanel : public UIObject {
 public:
     static constexpr int MenuCount = 5;

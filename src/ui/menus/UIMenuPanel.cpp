@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Services.h"
 #include "engine/World.h"
 #include "engine/widgets/AudioSource.h"
 #include "engine/widgets/Button.h"
@@ -45,6 +46,9 @@ void UIMenuPanel::RedrawSwitches() {
         UIAnalyticsController::Instance != nullptr && UIAnalyticsController::Instance->IsConsentGiven();
     show(OnStatisticsButton, consent);
     show(OffStatisticsButton, !consent);
+    const bool smooth = Services::FrameRate().FramesPerSecond() == FrameRatePreference::Smooth;
+    show(SmoothFramesButton, smooth);
+    show(BatteryFramesButton, !smooth);
 }
 
 void UIMenuPanel::RestorePurchase() {
@@ -80,6 +84,17 @@ void UIMenuPanel::TurnStatistics() {
     RedrawSwitches();
 }
 
+void UIMenuPanel::TurnFrameRate() {
+    FrameRatePreference& frameRate = Services::FrameRate();
+    const int next = frameRate.FramesPerSecond() == FrameRatePreference::Smooth ? FrameRatePreference::Battery
+                                                                                : FrameRatePreference::Smooth;
+    if (!frameRate.Choose(next, Services::Storage())) {
+        Services::Logger().Warning("the frame rate could not be remembered in " +
+                                   Services::Storage().Folder());
+    }
+    RedrawSwitches();
+}
+
 void UIMenuPanel::ShowHideUI() {
     const bool hidden = ShowHideManager != nullptr && ShowHideManager->ShowHideUI();
     if (ShowHideText != nullptr) {
@@ -95,7 +110,8 @@ void UIMenuPanel::ExitGame() {
 
 namespace {
 
-constexpr float RowHeight = 176.0f;
+// Four switch rows and the three buttons under them fit the sheet at the narrowest canvas.
+constexpr float RowHeight = 160.0f;
 constexpr float RowWidth = 984.0f;
 
 GameObject& Row(GameObject& parent, const std::string& name, float top, const std::string& caption) {
@@ -108,15 +124,25 @@ GameObject& Row(GameObject& parent, const std::string& name, float top, const st
     return row.gameObject();
 }
 
-// The on and off faces of a switch: one button each, only one shown.
+// The two faces of a switch: one button each, only one shown; a tap on either flips it.
+struct SwitchFaces {
+    std::string OnName = "OnButton";
+    std::string OnText = "ON";
+    std::string OffName = "OffButton";
+    std::string OffText = "OFF";
+    float Width = 260.0f;
+};
+
 void Switch(GameObject& row, const std::string& name, std::function<void()> flip, GameObject*& onFace,
-            GameObject*& offFace) {
-    Button& on = UIPrefabs::TextButton(row, name + "OnButton", Rect{-24, 0, 260, UIStyle::TouchTarget}, "ON",
-                                       UIStyle::Action, Anchor::Right);
-    Button& off = UIPrefabs::TextButton(row, name + "OffButton", Rect{-24, 0, 260, UIStyle::TouchTarget},
-                                        "OFF", UIStyle::Disabled, Anchor::Right);
+            GameObject*& offFace, const SwitchFaces& faces = {}) {
+    const Rect rect{-24, 0, faces.Width, UIStyle::TouchTarget};
+    Button& on =
+        UIPrefabs::TextButton(row, name + faces.OnName, rect, faces.OnText, UIStyle::Action, Anchor::Right);
+    Button& off = UIPrefabs::TextButton(row, name + faces.OffName, rect, faces.OffText, UIStyle::Disabled,
+                                        Anchor::Right);
     off.gameObject().GetComponent<Image>()->Outline = UIStyle::DisabledText;
-    off.gameObject().FindChild(name + "OffButtonLabel")->GetComponent<Label>()->TextColor = UIStyle::Text;
+    off.gameObject().FindChild(name + faces.OffName + "Label")->GetComponent<Label>()->TextColor =
+        UIStyle::Text;
     on.OnClick.Subscribe(flip);
     off.OnClick.Subscribe(flip);
     onFace = &on.gameObject();
@@ -134,7 +160,7 @@ UIMenuPanel& UIMenuPanel::CreatePrefab(InterfaceBuild& build) {
                                   UIStyle::TitleSize, UIStyle::Text, Anchor::Top);
     title.Bold = true;
 
-    float top = 180.0f;
+    float top = 160.0f;
     GameObject& music = Row(root, "MusicRow", top, "Music");
     Switch(
         music, "Music", [&menu] { menu.TurnMusic(); }, menu.OnMusicButton, menu.OffMusicButton);
@@ -147,7 +173,13 @@ UIMenuPanel& UIMenuPanel::CreatePrefab(InterfaceBuild& build) {
     Switch(
         statistics, "Statistics", [&menu] { menu.TurnStatistics(); }, menu.OnStatisticsButton,
         menu.OffStatisticsButton);
-    top += RowHeight + UIStyle::Gap * 2.0f;
+    top += RowHeight + UIStyle::Gap;
+    GameObject& frames = Row(root, "FrameRateRow", top, "Frame rate");
+    Switch(
+        frames, "Frames", [&menu] { menu.TurnFrameRate(); }, menu.SmoothFramesButton,
+        menu.BatteryFramesButton,
+        SwitchFaces{"SmoothButton", "SMOOTH 60", "BatteryButton", "BATTERY 30", 400.0f});
+    top += RowHeight + UIStyle::Gap;
 
     Button& hide = UIPrefabs::TextButton(root, "ShowHideButton", Rect{0, top, 640, UIStyle::TouchTarget},
                                          "HIDE UI", UIStyle::TitleBand, Anchor::Top);

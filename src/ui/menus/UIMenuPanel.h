@@ -8,9 +8,9 @@ class Label;
 class UIShowHide;
 struct InterfaceBuild;
 
-// The settings menu of the bottom bar: music and sounds switches, hiding the interface,
-// restoring purchases and quitting. Music and sounds
-// start on at every start of the game and are not saved.
+// The settings menu of the bottom bar: music and sounds switches, the frame rate, hiding the
+// interface, restoring purchases and quitting. Music and sounds start on at every start of the
+// game and are not saved; the frame rate is remembered in the data folder.
 class UIMenuPanel : public UIPanel {
 public:
     AudioSource* MusicSource = nullptr;
@@ -24,6 +24,9 @@ public:
     // Play statistics: shows whether the player consented, and gives or withdraws consent.
     GameObject* OnStatisticsButton = nullptr;
     GameObject* OffStatisticsButton = nullptr;
+    // Frame rate: smooth (60 a second) or battery (30); the face shown is the one in use.
+    GameObject* SmoothFramesButton = nullptr;
+    GameObject* BatteryFramesButton = nullptr;
     bool musicOn = true;
     bool soundsOn = true;
 
@@ -34,6 +37,8 @@ public:
     void TurnMusic();
     void TurnSounds();
     void TurnStatistics();
+    // Switches between the smooth and the battery frame rate and remembers the choice.
+    void TurnFrameRate();
     void ShowHideUI();
     // Asks the platform layer to end the game (it saves on the way out).
     void ExitGame();

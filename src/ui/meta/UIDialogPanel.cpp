@@ -160,11 +160,11 @@ void UIDialogPanel::CreatePrefab(InterfaceBuild& build) {
     // The speaker stands to the right, their name on a plate at the left.
     panel.CharacterImage =
         &UIPrefabs::Picture(scene, "DialogCharacterImage", Rect{-48, -8, 400, 400}, "", Anchor::BottomRight);
-    Image& nameplate = UIPrefabs::Panel(scene, "DialogSpeakerPlate", Rect{24, -24, 440, 84},
+    Image& nameplate = UIPrefabs::Panel(scene, "DialogSpeakerPlate", Rect{24, -24, 540, 84},
                                         UIStyle::TitleBand, 42.0f, Anchor::BottomLeft);
     nameplate.Outline = Color::Hex(0xFFFFFF);
     nameplate.OutlineWidth = 4.0f;
-    panel.SpeakerName = &UIPrefabs::Text(nameplate.gameObject(), "DialogSpeakerName", Rect{24, 0, 24, 0}, "",
+    panel.SpeakerName = &UIPrefabs::Text(nameplate.gameObject(), "DialogSpeakerName", Rect{44, 0, 44, 0}, "",
                                          UIStyle::BodySize, UIStyle::WhiteText, Anchor::Stretch);
     panel.SpeakerName->Bold = true;
 

@@ -62,6 +62,10 @@ void UIExtraCashPanel::OpenPanel() {
 }
 
 void UIExtraCashPanel::ClosePanel() {
+    // Greeted once closed: an absence while the screen is up still adds to it.
+    if (gameObject().ActiveSelf()) {
+        UIGeneratorsController::Instance->TimeAwayGreeted(Earnings().Serial);
+    }
     if (ActivePanel == this) {
         ClearPanel();
     }
@@ -74,7 +78,6 @@ void UIExtraCashPanel::RefreshObject() {
 
 void UIExtraCashPanel::Draw() {
     const TimeAwayEarnings& earnings = Earnings();
-    UIGeneratorsController::Instance->TimeAwayGreeted(earnings.Serial);
     OfflineTimeText->Text = AwayText(earnings.SecondsAway);
     CollectedMoneyText->Text = TextFormatter::ToCurrency(earnings.GoldEarned);
     ExtraMoneyText->Text = "+" + TextFormatter::ToCurrency(earnings.GoldEarned);

@@ -12,7 +12,9 @@ struct InterfaceBuild;
 // The welcome-back screen: after time away (a start from the save file or a return to the window)
 // it shows how long the workshops ran without the player, as the rules granted it, and the gold
 // they added meanwhile, with a video that adds the same gold once more. The root opens it after
-// the loading wait and before its other pop-ups; an absence of under a minute is not greeted.
+// the loading wait and before its other pop-ups; an absence of under a minute is not greeted. Time
+// away while it is up (an advert that sends the app to the background) adds to what it shows,
+// and the video doubles what it shows.
 class UIExtraCashPanel : public UIPanel {
 public:
     static constexpr float MinimumSecondsAway = 60.0f;

@@ -117,8 +117,9 @@ UICard& UICard::CreatePrefab(GameObject& parent, int index, Rect rect) {
     card.RewardTitle = &UIPrefabs::Text(face, name + " Title", Rect{0, -150, rect.Width - 40, 60}, "",
                                         UIStyle::BodySize, UIStyle::Text, Anchor::Bottom);
     card.RewardTitle->Bold = true;
-    card.RewardText = &UIPrefabs::Text(face, name + " Text", Rect{0, -36, rect.Width - 40, 110}, "",
+    card.RewardText = &UIPrefabs::Text(face, name + " Text", Rect{0, -30, rect.Width - 40, 118}, "",
                                        UIStyle::CaptionSize, UIStyle::Text, Anchor::Bottom);
+    // Three lines at the smallest size: a long name and its amount.
     card.RewardText->Wrap = true;
     face.SetActive(false);
     return card;

@@ -234,6 +234,7 @@ UICardsPanel& UICardsPanel::CreatePrefab(InterfaceBuild& build) {
     Button& close = UIPrefabs::TextButton(root, "CardsCloseButton", Rect{0, -220, 520, 160}, "Collect",
                                           UIStyle::Action, Anchor::Bottom, UIStyle::NumberSize);
     close.OnClick.Subscribe([&panel] { panel.ClosePanel(); });
+    close.ClosesPanel = true;
     panel.CloseButton = &close.gameObject();
     panel.CloseButton->SetActive(false);
     return panel;

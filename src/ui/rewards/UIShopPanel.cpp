@@ -56,6 +56,8 @@ void AddShopEntry(InterfaceBuild& build, UIManager& manager) {
                                          Rect{gems.X - 50, gems.Y + (gems.Height - 52) * 0.5f, 52, 52}, "+",
                                          UIStyle::Action, Anchor::TopLeft, UIStyle::CaptionSize);
     plus.gameObject().GetComponent<Image>()->CornerRadius = 26.0f;
+    // A round button this small has no room for the caption's usual side margins.
+    plus.gameObject().FindChild("ShopButtonLabel")->GetComponent<RectTransform>()->Local = Rect{0, 0, 0, 0};
     plus.HitPadding = 46.0f;
     plus.OnClick.Subscribe([&manager] { manager.OpenShopPanel(); });
 }

@@ -2,6 +2,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ScrollList.h"
+#include "support/ScopedEnvironment.h"
 #include "ui/InterfaceFixture.h"
 #include "ui/framework/UIHeroesController.h"
 
@@ -18,9 +19,9 @@ namespace {
 // With QB_SCREENSHOT_DIR set, the pictures are kept there to look at.
 class HeroesPanelRenderTest : public InterfaceFixture {
 protected:
+    OffscreenSdl offscreen;
+
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         InterfaceFixture::SetUp();
         StartInterface();
         SkipLoading();

@@ -41,7 +41,7 @@ TEST(InputMapper, TheMouseIsAFingerOnTheLetterboxedCanvas) {
     input.OnSwipe.Subscribe([&](const Swipe& swipe) { swipes.push_back(swipe); });
     world.Step(0.0f);
 
-    const CanvasView view = CanvasView::Fit(640, 960);
+    const CanvasView view = CanvasView::Fit(640, 960, Canvas::HeightToFill(640, 960));
     InputMapper mapper;
     const auto feed = [&](const SDL_Event& event) { return mapper.Handle(event, nullptr, view, &input); };
     // The button's centre, canvas (750, 1375), is pixel (425, 687).
@@ -70,6 +70,9 @@ TEST(InputMapper, TheMouseIsAFingerOnTheLetterboxedCanvas) {
     quit.type = SDL_QUIT;
     EXPECT_EQ(feed(quit), InputMapper::Outcome::Quit);
     EXPECT_EQ(InputMapper::MapKey(SDLK_LEFT), Key::Left);
+    // The keyboard's (and the browser's) Escape and a phone's back button are one back key.
+    EXPECT_EQ(InputMapper::MapKey(SDLK_ESCAPE), Key::Escape);
+    EXPECT_EQ(InputMapper::MapKey(SDLK_AC_BACK), Key::Escape);
     EXPECT_FALSE(InputMapper::MapKey(SDLK_F1));
 }
 

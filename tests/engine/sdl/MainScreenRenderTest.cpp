@@ -1,11 +1,17 @@
 #include "engine/GameObject.h"
 #include "engine/sdl/OffscreenRenderer.h"
+#include "engine/sdl/WorldRenderer.h"
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/SceneSprite.h"
+#include "generators/GeneratorData.h"
 #include "scene/ResourceSpawner.h"
+#include "support/ScopedEnvironment.h"
 #include "ui/InterfaceFixture.h"
+#include "ui/framework/UIGeneratorsController.h"
+#include "ui/framework/UIPanel.h"
+#include "ui/framework/UIPlayerController.h"
 #include "ui/main/UITopPanel.h"
 #include "ui/rewards/UIConsentPanel.h"
 
@@ -14,17 +20,15 @@
 #include <cstdlib>
 #include <functional>
 #include <set>
+#include <string>
 
 namespace {
 
 class MainScreenRenderTest : public InterfaceFixture {
 protected:
-    void SetUp() override {
-        // No display and no sound card on a build machine.
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        InterfaceFixture::SetUp();
-    }
+    OffscreenSdl offscreen;
+
+    void SetUp() override { InterfaceFixture::SetUp(); }
 };
 
 int Distance(std::uint32_t pixel, const Color& color) {
@@ -155,6 +159,123 @@ TEST_F(MainScreenRenderTest, AGlideAndAZoomLookAsIfDrawnAfresh) {
         zoomed.Render(session->world());
     }
     EXPECT_EQ(ShareDiffering(gliding, zoomed), 0.0);
+}
+
+// A frame drawn again only where it differs from the one before looks as if every sprite and
+// widget were drawn: while the townsfolk walk, after the camera moved, as a building and its
+// higher tier arrive, as level scenery arrives, after a zoom. Most of a frame is kept, not drawn.
+TEST_F(MainScreenRenderTest, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
+    StartInterface();
+    RunFrames(8 * 30, 1.0f / 30.0f);
+    World& world = session->world();
+    Camera* camera = Camera::Main(world);
+    ASSERT_NE(camera, nullptr);
+    auto& data = Data();
+    data.PlayerData.Level = 10;
+    UIPlayerController::Instance->CallLeveledUp(10);
+
+    OffscreenRenderer layered(540, 960);
+    OffscreenRenderer drawn(540, 960);
+    ASSERT_TRUE(layered.Ok()) << layered.Error();
+    drawn.Renderer().KeepLayers(false);
+    // Frames as the window draws them: a step of the world, then its picture.
+    const auto play = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames(1, 1.0f / 30.0f);
+            layered.Render(world);
+            drawn.Render(world);
+        }
+    };
+    // The pop-ups a level brings (the daily gifts) would hide the town.
+    const auto closePanels = [&] {
+        RunFrames(3, 0.2f);
+        for (int tries = 0; tries < 5 && UIObject::ActivePanel != nullptr; ++tries) {
+            if (auto* panel = dynamic_cast<UIPanel*>(UIObject::ActivePanel)) {
+                panel->ClosePanel();
+            }
+            RunFrames(3, 0.2f);
+        }
+        ASSERT_EQ(UIObject::ActivePanel, nullptr);
+    };
+    const auto settle = [&](const std::string& moment) {
+        closePanels();
+        for (const int frames : {1, 3, 40}) {
+            play(frames);
+            EXPECT_LT(ShareDiffering(layered, drawn), 0.0001) << moment << ", after " << frames << " frames";
+        }
+    };
+
+    settle("the town at rest");
+    // The walking figures, the breathing scenery, the bouncing markers, the changing texts and
+    // what lies under and over them are drawn; the rest is kept.
+    EXPECT_LT(layered.Renderer().DrawCalls() * 2, drawn.Renderer().DrawCalls())
+        << "what did not change is kept";
+
+    camera->gameObject().transform().Position.X += 0.05f;
+    camera->gameObject().transform().Position.Z += 0.2f;
+    settle("after the camera moved");
+
+    GeneratorData& building = data.GeneratorsData[3];
+    building.Unlocked = true;
+    building.Active = true;
+    building.CurrentTier = 3;
+    UIGeneratorsController::Instance->CallUnlocked(building.ID);
+    settle("as a building arrives");
+
+    data.PlayerData.Level = 25;
+    UIPlayerController::Instance->CallLeveledUp(25);
+    settle("as level scenery arrives");
+
+    camera->Zoom *= 1.1f;
+    settle("after a zoom");
+    EXPECT_LT(layered.Renderer().DrawCalls() * 2, drawn.Renderer().DrawCalls());
+}
+
+// Under an open panel's dimming the scene and the interface below it come from a layer drawn now
+// and then: the frame looks as if drawn afresh and costs little more than the panel.
+TEST_F(MainScreenRenderTest, UnderAnOpenPanelTheTownIsDrawnOnlyNowAndThen) {
+    StartInterface({}, false);
+    RunFrames(8 * 30, 1.0f / 30.0f);
+    World& world = session->world();
+    ASSERT_TRUE(world.FindObjectOfType<UIConsentPanel>()->gameObject().ActiveInHierarchy());
+    Camera* camera = Camera::Main(world);
+    ASSERT_NE(camera, nullptr);
+
+    OffscreenRenderer layered(540, 960);
+    OffscreenRenderer drawn(540, 960);
+    ASSERT_TRUE(layered.Ok()) << layered.Error();
+    drawn.Renderer().KeepLayers(false);
+    const auto render = [&] {
+        layered.Render(world);
+        drawn.Render(world);
+    };
+    for (int frame = 0; frame < 10; ++frame) {
+        render();
+    }
+    EXPECT_LT(layered.Renderer().DrawCalls() * 2, drawn.Renderer().DrawCalls())
+        << "the town under the dimming is copied";
+    // But for an antialiased edge pixel or two, which the software renderer blends a shade apart
+    // into a layer and onto the screen.
+    EXPECT_LT(ShareDiffering(layered, drawn), 0.0001);
+
+    // The town behind lives on: the layer is drawn again every so many frames, and at once when
+    // the camera moves.
+    for (int frame = 0; frame < 70; ++frame) {
+        RunFrames(1, 1.0f / 30.0f);
+        render();
+    }
+    EXPECT_LT(ShareDiffering(layered, drawn), 0.01);
+    camera->gameObject().transform().Position.Z += 0.3f;
+    render();
+    EXPECT_LT(ShareDiffering(layered, drawn), 0.01);
+
+    // Closed, the panel leaves no trace of the layer.
+    world.FindObjectOfType<UIConsentPanel>()->ClosePanel();
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrames(1, 1.0f / 30.0f);
+        render();
+    }
+    EXPECT_LT(ShareDiffering(layered, drawn), 0.0001);
 }
 
 } // namespace

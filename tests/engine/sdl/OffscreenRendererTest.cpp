@@ -10,6 +10,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/SceneSprite.h"
 #include "engine/widgets/ScrollList.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -31,10 +32,9 @@ int PixelY(float canvasY) {
 
 class OffscreenRendererTest : public ::testing::Test {
 protected:
+    OffscreenSdl offscreen;
+
     void SetUp() override {
-        // No display and no sound card on a build machine.
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         Services::Logger().SetEcho(false);
         data.Write("art/test/red.svg",
                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" "
@@ -90,7 +90,7 @@ TEST_F(OffscreenRendererTest, DrawsTheSceneThenTheInterfaceLetterboxedIntoAPng) 
     }
     EXPECT_GT(colours.size(), 50u) << "the frame is nearly one flat colour";
 
-    EXPECT_EQ(renderer.PixelAt(10, 500), 0x1E1A18u) << "letterbox bar";
+    EXPECT_EQ(renderer.PixelAt(10, 500), 0x2B2320u) << "side margin";
     EXPECT_EQ(renderer.PixelAt(PixelX(540), PixelY(920)), 0xFF0000u)
         << "the scene sprite from the data folder";
     EXPECT_EQ(renderer.PixelAt(PixelX(60), PixelY(190)), 0xFFF8ECu) << "the top bar's card";

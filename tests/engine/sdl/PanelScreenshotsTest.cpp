@@ -6,6 +6,7 @@
 #include "engine/widgets/SceneSprite.h"
 #include "heroes/QuestsManager.h"
 #include "meta/AchivementData.h"
+#include "support/ScopedEnvironment.h"
 #include "ui/InterfaceFixture.h"
 #include "ui/framework/UIManager.h"
 #include "ui/heroes/UIQuestsPanel.h"
@@ -22,12 +23,9 @@ namespace {
 // Each panel drawn offscreen as a player sees it. Set QB_SHOT_DIR to keep the pictures.
 class PanelScreenshotsTest : public InterfaceFixture {
 protected:
-    void SetUp() override {
-        // No display and no sound card on a build machine.
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        InterfaceFixture::SetUp();
-    }
+    OffscreenSdl offscreen;
+
+    void SetUp() override { InterfaceFixture::SetUp(); }
 
 public:
     // The calendar opens by itself from level 3.

@@ -66,6 +66,15 @@ protected:
     std::vector<int>& Positions() { return Heroes().GetTeamData(0)->AssignedHeroes; }
     std::string Slot(int position) { return "TeamSlot" + std::to_string(position); }
     std::string ListBox(int hero) { return "TeamListBox" + std::to_string(hero); }
+    // Sends the team on the first rung at that difficulty and lets it come back in view.
+    void SendAndComplete(int difficulty) {
+        Heroes().GetAdventureData(1)->AdventureDifficulty = difficulty;
+        OpenHeroes();
+        Tap("SendTeamButton");
+        Heroes().CurrentAdventure()->CurrentAdventureTime =
+            Heroes().CurrentAdventure()->AdventureCompletionTime;
+        Settle();
+    }
 };
 
 TEST_F(HeroesPanelTest, OpensOnTeamSetupOrOnTheRunningAdventureFromTheBarAndTheSideButton) {
@@ -148,6 +157,39 @@ TEST_F(HeroesPanelTest, ATicketSpinsTheReelOntoTheHeroDrawnAndTheListsGainTheirB
     EXPECT_EQ(Text("UnlockHeroButtonLabel"), "NEEDS 1 TICKET");
     EXPECT_FALSE(Input::TapButton(world(), "UnlockHeroButton"));
     EXPECT_EQ(Heroes().GetHeroesForUnlockingData().size(), locked.size() - 1);
+}
+
+// Leaving the recruit view while the reel spins (BACK, or the bar's Heroes button that takes the
+// drawer down) neither locks the view nor loses the hero: the next visit shows the hero won,
+// stopped.
+TEST_F(HeroesPanelTest, LeavingWhileTheReelSpinsShowsTheHeroWonOnTheNextVisit) {
+    for (const char* leave : {"HeroesBackFromRecruitButton", "HeroesButton"}) {
+        SCOPED_TRACE(leave);
+        Balance(Ticket) = 2;
+        OpenHeroes();
+        Tap("HeroesRecruitButton");
+        ASSERT_TRUE(Input::TapButton(world(), "UnlockHeroButton"));
+        const HeroData* won = Widget<SpinMachine>("SpinMachine").Boxes.back()->ShowsHero()
+                                  ? &Widget<SpinMachine>("SpinMachine").Boxes.back()->Data()
+                                  : nullptr;
+        ASSERT_NE(won, nullptr);
+        RunFrames(2, 0.2f);
+        Tap(leave);
+        RunFrames(20, 0.2f);
+
+        if (!Shown("HeroesPanel")) {
+            OpenHeroes();
+        }
+        Tap("HeroesRecruitButton");
+        EXPECT_EQ(&Box("UnlockedHero").Data(), won);
+        EXPECT_NE(Text("HeroUnlockResult").find(won->Name + " joins your heroes!"), std::string::npos);
+        EXPECT_FLOAT_EQ(Widget<SpinMachine>("SpinMachine").SpinningAnimation->Pose().OffsetX,
+                        SpinMachine::StopOffset());
+        EXPECT_TRUE(Widget<Button>("UnlockHeroButton").Interactable) << "the second ticket can be spent";
+        EXPECT_EQ(Text("UnlockHeroButtonLabel"), "RECRUIT FOR 1 TICKET");
+        Tap("HeroesBackFromRecruitButton");
+        Tap("HeroesCloseButton");
+    }
 }
 
 TEST_F(HeroesPanelTest, TheLastLockedHeroStillStopsTheReelAndThenEveryHeroIsFound) {
@@ -326,11 +368,7 @@ class HeroRewardsTest : public HeroesPanelTest, public ::testing::WithParamInter
 
 TEST_P(HeroRewardsTest, AWinShowsFourCardsALossTwoAndTwoMoreForAVideo) {
     const OutcomeCase& c = GetParam();
-    Heroes().GetAdventureData(1)->AdventureDifficulty = c.Difficulty;
-    OpenHeroes();
-    Tap("SendTeamButton");
-    Heroes().CurrentAdventure()->CurrentAdventureTime = Heroes().CurrentAdventure()->AdventureCompletionTime;
-    Settle();
+    SendAndComplete(c.Difficulty);
     Tap("ClaimAdventureRewardButton");
     const auto faceUp = [&] {
         int up = 0;
@@ -350,6 +388,63 @@ TEST_P(HeroRewardsTest, AWinShowsFourCardsALossTwoAndTwoMoreForAVideo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, HeroRewardsTest,
+                         ::testing::Values(OutcomeCase{"Won", 0, "YOU GET 4 AWARDS:", 4, false},
+                                           OutcomeCase{"Lost", 1000, "YOU GET 2 AWARDS:", 2, true}),
+                         [](const ::testing::TestParamInfo<OutcomeCase>& tested) {
+                             return std::string(tested.param.Name);
+                         });
+
+// The outcome is resolved in front of the player and autosaved; the game is quit before CLAIM.
+// The next start opens the heroes panel on that outcome, its claim pays once, and a start after
+// that finds nothing more to claim.
+class UnclaimedOutcomeTest : public HeroesPanelTest, public ::testing::WithParamInterface<OutcomeCase> {
+protected:
+    // What the cards can pay: the four balances and the heroes' levels.
+    std::vector<double> Wealth() {
+        std::vector<double> wealth = Data().EconomyData.Resources;
+        for (const HeroData& hero : Heroes().GetHeroesData()) {
+            wealth.push_back(hero.CurrentLevel);
+        }
+        return wealth;
+    }
+    // Long enough for an autosave, then quit without the quit's own save and start again.
+    void AutosaveQuitAndStart() {
+        RunFrames(60, 0.2f);
+        session.reset();
+        StartInterface();
+        SkipLoading();
+    }
+};
+
+TEST_P(UnclaimedOutcomeTest, AnOutcomeLeftUnclaimedAtAQuitIsClaimedOnceAfterTheNextStart) {
+    const OutcomeCase& c = GetParam();
+    SendAndComplete(c.Difficulty);
+    ASSERT_TRUE(Shown("ClaimRewardPanel"));
+    ASSERT_FALSE(Heroes().AdventureRunning()) << "resolved";
+    AutosaveQuitAndStart();
+
+    ASSERT_TRUE(Shown("HeroesPanel")) << "opened by itself on the outcome";
+    EXPECT_TRUE(Shown("ClaimRewardPanel"));
+    EXPECT_EQ(Shown("AdventureWinImage"), c.FaceUp == 4);
+    EXPECT_EQ(Shown("AdventureLoseImage"), c.FaceUp == 2);
+    EXPECT_EQ(Text("LevelNumber0"), "1") << "the rung played";
+    const std::vector<double> before = Wealth();
+    Tap("ClaimAdventureRewardButton");
+    EXPECT_EQ(Text("HeroRewardText"), c.Heading);
+    const std::vector<double> paid = Wealth();
+    EXPECT_NE(paid, before) << "the cards were given";
+    Tap("HeroesCollectButton");
+    Tap("HeroesCloseButton");
+
+    AutosaveQuitAndStart();
+    EXPECT_FALSE(Shown("HeroesPanel")) << "nothing is left to claim";
+    OpenHeroes();
+    EXPECT_TRUE(Shown("HeroTeamPanel"));
+    EXPECT_FALSE(Shown("ClaimRewardPanel"));
+    EXPECT_EQ(Wealth(), paid) << "paid exactly once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, UnclaimedOutcomeTest,
                          ::testing::Values(OutcomeCase{"Won", 0, "YOU GET 4 AWARDS:", 4, false},
                                            OutcomeCase{"Lost", 1000, "YOU GET 2 AWARDS:", 2, true}),
                          [](const ::testing::TestParamInfo<OutcomeCase>& tested) {
@@ -387,11 +482,7 @@ TEST_F(HeroesPanelTest, ACardShowsItsAmountCutToAWholeNumber) {
 }
 
 TEST_F(HeroesPanelTest, ClosedBeforeTheClaimThePanelReturnsToTheOutcome) {
-    Heroes().GetAdventureData(1)->AdventureDifficulty = 0;
-    OpenHeroes();
-    Tap("SendTeamButton");
-    Heroes().CurrentAdventure()->CurrentAdventureTime = Heroes().CurrentAdventure()->AdventureCompletionTime;
-    Settle();
+    SendAndComplete(0);
     ASSERT_TRUE(Shown("ClaimRewardPanel"));
     Tap("HeroesCloseButton");
     OpenHeroes();

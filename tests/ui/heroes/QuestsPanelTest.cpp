@@ -6,16 +6,21 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/SceneTappable.h"
 #include "engine/widgets/Slider.h"
 #include "generators/GeneratorData.h"
+#include "heroes/CharacterTypeData.h"
 #include "heroes/CharactersManager.h"
 #include "heroes/QuestsManager.h"
 #include "support/ScriptedRandom.h"
+#include "ui/framework/UICharactersController.h"
 #include "ui/heroes/UIQuestObjectAnimator.h"
 #include "ui/heroes/UIQuestsPanel.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,7 +51,26 @@ protected:
     }
 };
 
-TEST_F(QuestsPanelTest, ABoatIsSentFromThePierSailsOutComesHomeAndItsRewardIsShownAndPaid) {
+// What the quest's reward draw gives (0 and 1 a character, 2 a chest, 3 and 4 gold), the picture
+// the reward view shows for it, and how the game is seen to have paid it.
+struct QuestRewardCase {
+    const char* Name;
+    int Draw;
+    const char* Picture;
+};
+
+class QuestRewardsPanelTest : public QuestsPanelTest, public ::testing::WithParamInterface<QuestRewardCase> {
+protected:
+    std::vector<int> UnlockPoints() {
+        std::vector<int> points;
+        for (const CharacterTypeData& character : Data().CharacterTypesData) {
+            points.push_back(character.UnlockPoints);
+        }
+        return points;
+    }
+};
+
+TEST_P(QuestRewardsPanelTest, ABoatIsSentFromThePierSailsOutComesHomeAndItsRewardIsShownAndPaid) {
     Refresh();
     EXPECT_FALSE(Boat(1).Model->ActiveSelf()) << "a boat not in the fleet is not in the river";
     Unit(1).Unlocked = true;
@@ -94,27 +118,58 @@ TEST_F(QuestsPanelTest, ABoatIsSentFromThePierSailsOutComesHomeAndItsRewardIsSho
     first.Active = true;
     ASSERT_TRUE(Input::TapSceneObject(world(), "Boat 1")) << "a boat opens the harbour too";
     ASSERT_TRUE(Shown("Quest Unit 0 CollectBar"));
-    const double gold = Manager<EconomyManager>().Resource(Gold);
-    const double bolts = Manager<EconomyManager>().Resource(Bolt);
-    const int chests = Data().IAPStoreData.CardsChests[0];
+    const QuestRewardCase& c = GetParam();
+    const int difficulty = Unit(1).CurrentQuest->Difficulty;
+    auto draws = std::make_unique<ScriptedRandom>();
+    draws->Push(c.Draw);
+    draws->Push(0); // the first character still to be won, when a character is drawn
+    Services::SetRandom(std::move(draws));
+    const std::vector<double> balances = Data().EconomyData.Resources;
+    const std::vector<int> points = UnlockPoints();
+    const std::vector<int> chests = Data().IAPStoreData.CardsChests;
     ASSERT_TRUE(Press("Quest Unit 0 Collect"));
     ASSERT_TRUE(Shown("QuestRewardPanel"));
     EXPECT_FALSE(Shown("QuestUnitsPanel"));
     EXPECT_FALSE(Unit(1).IsOnQuest());
-    const std::string& picture = Widget<Image>("QuestRewardImage").Sprite;
-    EXPECT_FALSE(picture.empty());
-    EXPECT_EQ(Text("QuestRewardText").rfind("+ ", 0), 0u);
-    if (picture == "art/icons/gold") {
-        EXPECT_GT(Manager<EconomyManager>().Resource(Gold), gold);
-        EXPECT_EQ(Text("QuestRewardText"),
-                  "+ " + TextFormatter::ToString(Manager<EconomyManager>().Resource(Gold) - gold));
-    } else if (picture == "art/icons/chests") {
-        EXPECT_EQ(Data().IAPStoreData.CardsChests[0], chests + 1);
+
+    std::vector<double> paidBalances = balances;
+    std::vector<int> paidPoints = points;
+    std::vector<int> paidChests = chests;
+    double amount = 0.0;
+    std::string picture = c.Picture;
+    if (c.Draw <= 1) {
+        const auto changed = std::mismatch(points.begin(), points.end(), UnlockPoints().begin());
+        ASSERT_NE(changed.first, points.end()) << "a character got points";
+        const auto position = static_cast<std::size_t>(changed.first - points.begin());
+        paidPoints[position] += difficulty;
+        amount = difficulty;
+        picture = UICharactersController::Instance->CharacterImage(Data().CharacterTypesData[position].ID);
+    } else if (c.Draw == 2) {
+        paidChests[0] += 1;
+        amount = 1.0;
+    } else {
+        // Six minutes of the town's income per point of difficulty.
+        amount =
+            Manager<GeneratorsManager>().ResourcePerSecondFromRunningGenerators(Gold) * 360.0 * difficulty;
+        ASSERT_GT(amount, 0.0) << "the running building earns";
+        paidBalances[Gold] += amount;
     }
-    (void)bolts;
+    EXPECT_EQ(Data().EconomyData.Resources, paidBalances);
+    EXPECT_EQ(UnlockPoints(), paidPoints);
+    EXPECT_EQ(Data().IAPStoreData.CardsChests, paidChests);
+    EXPECT_EQ(Widget<Image>("QuestRewardImage").Sprite, picture);
+    EXPECT_EQ(Text("QuestRewardText"), "+ " + TextFormatter::ToString(amount));
     ASSERT_TRUE(Press("QuestRewardOkButton"));
     EXPECT_TRUE(Shown("Quest Unit 0 SendShipBar"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Rewards, QuestRewardsPanelTest,
+                         ::testing::Values(QuestRewardCase{"CharacterPoints", 0, ""},
+                                           QuestRewardCase{"Chest", 2, "art/icons/chests"},
+                                           QuestRewardCase{"Gold", 3, "art/icons/gold"}),
+                         [](const ::testing::TestParamInfo<QuestRewardCase>& tested) {
+                             return std::string(tested.param.Name);
+                         });
 
 TEST_F(QuestsPanelTest, TheQuestChoiceSaysWhatEachQuestCanBringAndTheRewardSaysWhatItIs) {
     // A running building, so the gold on offer is a share of a real income.
@@ -221,8 +276,15 @@ TEST_F(QuestsPanelTest, ABoatAwayWhenTheTownFirstShowsIsAlreadyAtSea) {
 
 TEST_F(QuestsPanelTest, TheHarbourDoesNotOpenOverAnotherPanel) {
     ASSERT_TRUE(Press("AchivementsButton"));
-    Input::TapSceneObject(world(), "Pier");
+    const UIObject* open = UIObject::ActivePanel;
+    ASSERT_NE(open, nullptr);
+    EXPECT_FALSE(Input::TapSceneObject(world(), "Pier")) << "the open panel's dim takes the tap";
+    // The pier's own answer to a tap, reached with the panel open (as a boat or a panel without a
+    // dim would): the harbour stays shut and the open panel keeps its place.
+    Object("Pier").GetComponent<SceneTappable>()->OnTap.Raise();
+    Refresh();
     EXPECT_FALSE(Shown("QuestsPanel"));
+    EXPECT_EQ(UIObject::ActivePanel, open);
 }
 
 } // namespace

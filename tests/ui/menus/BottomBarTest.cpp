@@ -1,5 +1,8 @@
 #include "ui/InterfaceFixture.h"
 
+#include "engine/Services.h"
+#include "engine/platform/FrameRatePreference.h"
+
 #include "engine/widgets/Animator.h"
 #include "engine/widgets/AudioSource.h"
 #include "engine/widgets/Button.h"
@@ -214,6 +217,29 @@ TEST_F(BottomBarTest, ThePlayStatisticsSwitchShowsTheChoiceAndWithdrawsConsent) 
     EXPECT_TRUE(Input::TapButton(world(), "StatisticsOnButton"));
     EXPECT_FALSE(Data().GameData.ConsentGiven) << "withdrawn from the settings";
     EXPECT_TRUE(Shown("StatisticsOffButton"));
+}
+
+TEST_F(BottomBarTest, TheFrameRateSwitchShowsTheRateInUseAndIsRememberedForTheNextStart) {
+    const bool smoothFirst = FrameRatePreference::PlatformDefault() == FrameRatePreference::Smooth;
+    EXPECT_TRUE(Input::TapButton(world(), "SettingsButton"));
+    RunFrames(2, 0.2f);
+    EXPECT_EQ(Shown("FramesSmoothButton"), smoothFirst);
+    EXPECT_EQ(Shown("FramesBatteryButton"), !smoothFirst);
+    for (const int expected : {smoothFirst ? FrameRatePreference::Battery : FrameRatePreference::Smooth,
+                               smoothFirst ? FrameRatePreference::Smooth : FrameRatePreference::Battery}) {
+        const bool smoothShown = Shown("FramesSmoothButton");
+        ASSERT_TRUE(Input::TapButton(world(), smoothShown ? "FramesSmoothButton" : "FramesBatteryButton"));
+        EXPECT_EQ(Services::FrameRate().FramesPerSecond(), expected);
+        EXPECT_EQ(Shown("FramesSmoothButton"), expected == FrameRatePreference::Smooth);
+        EXPECT_EQ(Shown("FramesBatteryButton"), expected == FrameRatePreference::Battery);
+
+        // What the next start of the game reads from the data folder.
+        FrameRatePreference nextStart;
+        std::vector<std::string> errors;
+        nextStart.Load(Services::Storage(), errors);
+        EXPECT_EQ(nextStart.FramesPerSecond(), expected);
+        EXPECT_TRUE(errors.empty());
+    }
 }
 
 TEST_F(BottomBarTest, TheSheetOnlyShowsWithTheBarUpAndALevelUpOverAMenuTakesTheBarDown) {

@@ -19,6 +19,7 @@
 #include "ui/meta/UIMetaButtons.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -96,7 +97,10 @@ TEST_F(MetaPanelsTest, AStoryWaitsWhileAnotherPanelIsOpenAndAQuestionRecordsTheA
     EXPECT_TRUE(Shown("DialogImage 1"));
     ASSERT_TRUE(Press("DialogYesButton"));
     ASSERT_TRUE(Press("DialogYesButton"));
+    // A question without a reward: both answers are shown, no reward button.
     EXPECT_TRUE(Shown("DialogNoButton"));
+    EXPECT_TRUE(Shown("DialogYesButton"));
+    EXPECT_FALSE(Shown("DialogCoinsButton"));
     EXPECT_EQ(Text("DialogYesButtonLabel"), "Yes");
     ASSERT_TRUE(Press("DialogNoButton"));
     EXPECT_TRUE(Story(3).Finished);
@@ -246,8 +250,20 @@ TEST_F(MetaPanelsTest, ATimeSkipBoughtWithGemsAdvancesEveryGeneratorAndTheVideoS
     SkipLoading();
     FinishOpeningStory();
     GeneratorsManager& generators = Manager<GeneratorsManager>();
-    generators.UpgradeGenerator(1);
-    ASSERT_TRUE(generators.IsBeingUpgraded(1));
+    // The tea stall runs; the workshop and the next building are under construction.
+    std::vector<GeneratorData>& all = Data().GeneratorsData;
+    GeneratorData& stall = all[0];
+    stall.Active = true;
+    stall.CurrentTier = 1;
+    stall.CurrentLevel = 5;
+    all[1].Unlocked = true;
+    const std::vector<int> building = {all[1].ID, all[8].ID};
+    for (const int id : building) {
+        generators.UpgradeGenerator(id);
+        ASSERT_TRUE(generators.IsBeingUpgraded(id)) << id;
+    }
+    const double stallPerSecond = generators.ResourcePerSecondFromRunningGenerators(Gold);
+    ASSERT_GT(stallPerSecond, 0.0);
     ASSERT_TRUE(Press("TimeSkipButton"));
     ASSERT_TRUE(Shown("TimeSkipPanel"));
     const int cost = Data().BoostsData.CostForTimeSkip[0];
@@ -257,17 +273,28 @@ TEST_F(MetaPanelsTest, ATimeSkipBoughtWithGemsAdvancesEveryGeneratorAndTheVideoS
 
     Manager<EconomyManager>().AddResource(Gems, cost);
     Refresh();
+    const auto goldMade = [&] {
+        return Manager<EconomyManager>().Resource(Gold) + stall.StoredResources[Gold];
+    };
+    const double gold = goldMade();
     ASSERT_TRUE(Press("TimeSkip 0 Button"));
     EXPECT_DOUBLE_EQ(Manager<EconomyManager>().Resource(Gems), 0.0);
-    EXPECT_FALSE(generators.IsBeingUpgraded(1)) << "an hour finishes the tea stall's construction";
+    for (const int id : building) {
+        EXPECT_FALSE(generators.IsBeingUpgraded(id)) << "an hour finishes construction " << id;
+        EXPECT_EQ(generators.GetGeneratorData(id)->CurrentTier, 1) << id;
+    }
+    // The running stall made an hour of its gold (to one generation).
+    EXPECT_NEAR(goldMade() - gold, stallPerSecond * 3600.0, stallPerSecond * 1.0 + 1e-6);
     EXPECT_FALSE(Widget<Button>("TimeSkip 0 Button").Interactable);
 
     EXPECT_EQ(Text("TimeSkipVideoButtonLabel"), "AD");
     EXPECT_TRUE(Widget<Button>("TimeSkipVideoButton").Interactable);
-    Data().VideoData.LastVideoRevardTimestampSkipTime = clock->Now();
+    // A video watched long enough ago that 2 min 5.9 s of its wait are left.
+    const double wait = Data().VideoData.TimeToGetSkipTimeRewardVideo;
+    Data().VideoData.LastVideoRevardTimestampSkipTime = clock->Now().AddSeconds(125.9 - wait);
     Refresh();
     EXPECT_FALSE(Widget<Button>("TimeSkipVideoButton").Interactable);
-    EXPECT_NE(Text("TimeSkipVideoButtonLabel"), "AD");
+    EXPECT_EQ(Text("TimeSkipVideoButtonLabel"), "2:05");
     EXPECT_FALSE(Shown("TimeSkipMarker")) << "no free skip to take";
     clock->Advance(Data().VideoData.TimeToGetSkipTimeRewardVideo + 1.0);
     Refresh();

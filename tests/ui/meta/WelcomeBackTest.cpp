@@ -115,6 +115,49 @@ TEST_F(WelcomeBackTest, AQuickSecondAbsenceBeforeTheGreetingJoinsTheFirst) {
     EXPECT_FALSE(Shown("ExtraCashPanel"));
 }
 
+// Away again while the greeting is up, for a minute and a half or for an instant (a browser tab
+// hidden and shown in the same moment): the screen keeps the eight hours and adds the new time.
+TEST_F(WelcomeBackTest, AnAbsenceWhileTheGreetingIsUpAddsToIt) {
+    for (const float again : {90.0f, 0.25f}) {
+        SCOPED_TRACE(again);
+        world().SetApplicationFocus(false);
+        goldInSave = Gold();
+        ComeBackAfter(8.0f * 3600.0f);
+        SkipLoading();
+        ASSERT_TRUE(Shown("ExtraCashPanel"));
+        world().SetApplicationFocus(false);
+        clock->Advance(again);
+        world().SetApplicationFocus(true);
+        RunFrames(2, 0.2f);
+        ASSERT_TRUE(Shown("ExtraCashPanel"));
+        const TimeAwayEarnings& shown = Manager<GeneratorsManager>().GetTimeAwayEarnings();
+        EXPECT_GE(shown.SecondsAway, 8.0f * 3600.0f + again - 1.0f);
+        EXPECT_EQ(Widget<Label>("OfflineTimeText").Text, UIExtraCashPanel::AwayText(shown.SecondsAway));
+        EXPECT_EQ(Widget<Label>("OfflineTimeText").Text, again > 60.0f ? "8 h 01 min" : "8 h 00 min");
+        EXPECT_EQ(Widget<Label>("CollectedMoneyText").Text, TextFormatter::ToCurrency(shown.GoldEarned));
+        EXPECT_GT(shown.GoldEarned, 0.9 * (Gold() - goldInSave)) << "the gold of all the time away";
+        ASSERT_TRUE(Input::TapButton(world(), "ExtraCashCollectButton"));
+    }
+}
+
+// The video sends the app to the background for 40 s, as an advert does on a phone; its report
+// arrives after that return and doubles what the screen shows by then.
+TEST_F(WelcomeBackTest, TheVideoDoublesWhatTheScreenShowsAfterTheAdvertSentTheAppAway) {
+    ComeBackAfter(8.0f * 3600.0f);
+    SkipLoading();
+    ASSERT_TRUE(Shown("ExtraCashPanel"));
+    ASSERT_TRUE(Input::TapButton(world(), "ExtraCashVideoButton"));
+    world().SetApplicationFocus(false);
+    clock->Advance(40.0f);
+    world().SetApplicationFocus(true);
+    const double shownGold = Manager<GeneratorsManager>().GetTimeAwayEarnings().GoldEarned;
+    const double before = Gold();
+    RunFrames(2, 0.2f);
+    EXPECT_NEAR(Gold() - before, shownGold, shownGold * 1e-9) << "the report was paid";
+    EXPECT_TRUE(Shown("ExtraCashDoubledText"));
+    EXPECT_EQ(Widget<Label>("CollectedMoneyText").Text, TextFormatter::ToCurrency(shownGold));
+}
+
 TEST_F(WelcomeBackTest, AwayTextsReadAsHoursMinutesOrSeconds) {
     EXPECT_EQ(UIExtraCashPanel::AwayText(8.0f * 3600.0f + 5.0f * 60.0f + 9.0f), "8 h 05 min");
     EXPECT_EQ(UIExtraCashPanel::AwayText(12.0f * 60.0f + 30.0f), "12 min");

@@ -8,11 +8,13 @@
 #include "heroes/CharactersManager.h"
 #include "rewards/ChestsManager.h"
 #include "rewards/IAPStore.h"
+#include "ui/framework/UICharactersController.h"
 #include "ui/framework/UIManager.h"
 #include "ui/main/UIGeneratorPanel.h"
 #include "ui/rewards/UICardsPanel.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -110,20 +112,44 @@ TEST_F(ChestsAndCardsTest, AChestOpenedFromTheBarIsTappedOpenAndItsThreeCardsGra
 TEST_F(ChestsAndCardsTest, CardTextsFollowTheirKind) {
     auto& cards = Widget<UICardsPanel>("CardsPanel");
     const int building = Data().GeneratorsData[0].ID;
-    cards.OpenPanel({RewardCard(CardRewardType::Resource, 1500.0, Gold),
-                     RewardCard(CardRewardType::Resource, 12.0, Gems),
-                     RewardCard(CardRewardType::GeneratorUpgrade, 4.0, building)},
-                    1);
-    EXPECT_EQ(Widget<Label>("Card 0 Text").Text, "Money +$1.5a");
-    EXPECT_EQ(Widget<Label>("Card 0 Title").Text, "Money!");
-    EXPECT_EQ(Widget<Label>("Card 1 Text").Text, "Gems +12");
-    EXPECT_EQ(Widget<Label>("Card 2 Title").Text, "Building!");
-    EXPECT_EQ(Widget<Label>("Card 2 Text").Text, Manager<GeneratorsManager>().GetName(building) + " +4");
-    EXPECT_EQ(Widget<Image>("Card 2 Reward").Sprite, Manager<GeneratorsManager>().GeneratorImage(building));
-    EXPECT_TRUE(Shown("ChestModel 1")) << "the level-1 chest this time";
-    EXPECT_FALSE(Shown("ChestModel 0"));
-    cards.OpenChest();
-    EXPECT_TRUE(Widget<Animator>("ChestModel 1").GetBool("isAnimating"));
+    const int character = Data().CharacterTypesData[0].ID;
+    const UICharactersController& characters = *UICharactersController::Instance;
+    struct Row {
+        RewardCard Card;
+        std::string Title;
+        std::string Text;
+        std::string Picture;
+    };
+    const std::vector<Row> rows = {
+        {RewardCard(CardRewardType::Resource, 1500.0, Gold), "Money!", "Money +$1.5a", "art/icons/gold"},
+        {RewardCard(CardRewardType::Resource, 12.0, Gems), "Gems!", "Gems +12", "art/icons/gems"},
+        {RewardCard(CardRewardType::GeneratorUpgrade, 4.0, building), "Building!",
+         Manager<GeneratorsManager>().GetName(building) + " +4",
+         Manager<GeneratorsManager>().GeneratorImage(building)},
+        {RewardCard(CardRewardType::Resource, 7.0, Bolt), "Bolts!", "Bolts +7", "art/icons/bolts"},
+        {RewardCard(CardRewardType::CharacterUpgrade, 5.0, character), "Character!",
+         characters.Name(character) + " +5", characters.CharacterImage(character)},
+    };
+    // A chest holds three cards: the rows go in chests of three.
+    for (std::size_t first = 0; first < rows.size(); first += 3) {
+        std::vector<RewardCard> dealt;
+        for (std::size_t i = first; i < rows.size() && i < first + 3; ++i) {
+            dealt.push_back(rows[i].Card);
+        }
+        cards.OpenPanel(dealt, 1);
+        for (std::size_t i = 0; i < dealt.size(); ++i) {
+            const Row& row = rows[first + i];
+            SCOPED_TRACE(row.Title);
+            EXPECT_EQ(Widget<Label>(Card(static_cast<int>(i)) + " Title").Text, row.Title);
+            EXPECT_EQ(Widget<Label>(Card(static_cast<int>(i)) + " Text").Text, row.Text);
+            EXPECT_EQ(Widget<Image>(Card(static_cast<int>(i)) + " Reward").Sprite, row.Picture);
+        }
+        EXPECT_TRUE(Shown("ChestModel 1")) << "the level-1 chest this time";
+        EXPECT_FALSE(Shown("ChestModel 0"));
+        cards.OpenChest();
+        EXPECT_TRUE(Widget<Animator>("ChestModel 1").GetBool("isAnimating"));
+        cards.ClosePanel();
+    }
 }
 
 TEST_F(ChestsAndCardsTest, CardsLeftUnturnedByAQuitAreShownAgainAtTheNextStart) {
