@@ -1,11 +1,10 @@
 #include "persistence/PersistenceCatalogue.h"
 
 #include "core/CatalogueBuild.h"
-#include "core/DataProvider.h"
-#include "core/HeroesDataProvider.h"
-#include "core/StoriesDataProvider.h"
+#include "persistence/SaveBindings.h"
 
-#include <array>
+#include <functional>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -17,44 +16,37 @@ struct SavedArray {
     const char* Key;
     const char* Section;
     const char* IdField;
-    std::vector<int> (*Ids)(CatalogueBuild&);
+    std::function<std::vector<int>(CatalogueBuild&)> Ids;
 };
 
-template <class T> std::vector<int> IdsOf(const std::vector<T>& records) {
-    std::vector<int> ids;
-    for (const T& record : records) {
-        ids.push_back(record.ID);
-    }
-    return ids;
+// The saved arrays as the save bindings declare them.
+const std::vector<SavedArray>& SavedArrays() {
+    static const std::vector<SavedArray> arrays = [] {
+        std::vector<SavedArray> found;
+        SaveBinding<MainSaveFile>::Fields([&found](const auto& field) {
+            if constexpr (requires { field.Section; }) {
+                if (field.Section == nullptr) {
+                    return;
+                }
+                found.push_back(
+                    {field.Key, field.Section, field.IdField, [field](CatalogueBuild& build) {
+                         DateTime unused;
+                         const LiveGame game{build.Data(), build.Stories(), build.Heroes(), unused};
+                         std::vector<int> ids;
+                         for (const auto& record : field.Access(game)) {
+                             ids.push_back(record.*field.Id);
+                         }
+                         return ids;
+                     }});
+            }
+        });
+        return found;
+    }();
+    return arrays;
 }
-
-std::vector<int> StoryIds(CatalogueBuild& build) {
-    std::vector<int> ids;
-    for (const StoryData& story : build.Stories().StoriesData) {
-        ids.push_back(story.StoryID);
-    }
-    return ids;
-}
-
-const std::array<SavedArray, 9> SavedArrays{{
-    {"savedGenerators", "GeneratorsData", "ID",
-     [](CatalogueBuild& b) { return IdsOf(b.Data().GeneratorsData); }},
-    {"savedCharacters", "CharacterTypesData", "ID",
-     [](CatalogueBuild& b) { return IdsOf(b.Data().CharacterTypesData); }},
-    {"savedQuestUnits", "QuestUnitsData", "ID",
-     [](CatalogueBuild& b) { return IdsOf(b.Data().QuestUnitsData); }},
-    {"savedStories", "StoriesData", "StoryID", StoryIds},
-    {"savedUpgrades", "UpgradesData", "ID", [](CatalogueBuild& b) { return IdsOf(b.Data().UpgradesData); }},
-    {"savedAchviements", "AchivementsData", "ID",
-     [](CatalogueBuild& b) { return IdsOf(b.Data().AchivementsData); }},
-    {"savedHeroes", "HeroesData", "ID", [](CatalogueBuild& b) { return IdsOf(b.Heroes().HeroesData); }},
-    {"savedTeams", "HeroTeamsData", "ID", [](CatalogueBuild& b) { return IdsOf(b.Heroes().HeroTeamsData); }},
-    {"savedAdventures", "AdventuresData", "ID",
-     [](CatalogueBuild& b) { return IdsOf(b.Heroes().AdventuresData); }},
-}};
 
 const SavedArray* FindSavedArray(const std::string& section) {
-    for (const SavedArray& array : SavedArrays) {
+    for (const SavedArray& array : SavedArrays()) {
         if (section == array.Section) {
             return &array;
         }
@@ -130,7 +122,7 @@ void CheckSavedOrder(CatalogueBuild& build) {
         return;
     }
     const auto order = ReadOrder(build, *text);
-    for (const SavedArray& array : SavedArrays) {
+    for (const SavedArray& array : SavedArrays()) {
         const auto kept = order.find(array.Section);
         if (kept == order.end()) {
             build.AddError(OrderFile + ": " + array.Section + ": not listed, though " + array.Key +

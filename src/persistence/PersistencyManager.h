@@ -54,6 +54,7 @@ public:
     int CalculateTimeAway() const;
     // Deletes the save and its backup, then sets up a new game. Managers are not re-initialised.
     void RestartGame();
+    // Puts every saved field into its new-game value, as the save bindings give it.
     void StartNewGame(bool testMode, bool unlockedAllCharacters);
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "persistence/SaveBinding.h"
+
 #include <vector>
 
 struct ChestData;
@@ -22,4 +24,15 @@ struct RewardCardSaveData {
     // does not know is dropped with a warning; no saved card leaves the set as it is (empty).
     static void ToChest(const std::vector<RewardCardSaveData>& saved, const DataProvider& data,
                         ChestData& chest);
+};
+
+// The card's keys. It has no live field of its own: the chest conversion above copies it, and
+// checks it as the card is dealt back.
+template <> struct SaveBinding<RewardCardSaveData> {
+    static void Fields(auto&& visit) {
+        visit(JsonField("Slot", &RewardCardSaveData::Slot));
+        visit(JsonField("RewardType", &RewardCardSaveData::RewardType));
+        visit(JsonField("RewardAmount", &RewardCardSaveData::RewardAmount));
+        visit(JsonField("ID", &RewardCardSaveData::ID));
+    }
 };

@@ -1,6 +1,7 @@
 #include "persistence/SaveFileFormat.h"
 
 #include "engine/Services.h"
+#include "persistence/SaveBindings.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,118 +19,6 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-template <class Record, class Type>
-concept RecordOf = std::same_as<std::remove_const_t<Record>, Type>;
-
-// The fields of each record in file order, with their keys. The writer and the reader both walk
-// these lists, so a key can never be written under one name and read under another.
-
-template <class Visit, RecordOf<JsonDateTime> Record> void Fields(Visit& visit, Record& record) {
-    visit("value", record.value);
-}
-
-template <class Visit, RecordOf<EconomySaveData> Record> void Fields(Visit& visit, Record& record) {
-    visit("Resources", record.Resources);
-}
-
-template <class Visit, RecordOf<PlayerSaveData> Record> void Fields(Visit& visit, Record& record) {
-    visit("Level", record.Level);
-    visit("Exp", record.Exp);
-}
-
-template <class Visit, RecordOf<RewardsSaveData> Record> void Fields(Visit& visit, Record& record) {
-    visit("LastVideoRevardTimestamp", record.LastVideoRevardTimestamp);
-    visit("LastVideoRevardTimestampChest", record.LastVideoRevardTimestampChest);
-    visit("LastVideoRevardTimestampSkipTime", record.LastVideoRevardTimestampSkipTime);
-    visit("AchivementVideoConsumed", record.AchivementVideoConsumed);
-}
-
-template <class Visit, RecordOf<GeneratorSaveData> Record> void Fields(Visit& visit, Record& record) {
-    visit("BeingUpgraded", record.BeingUpgraded);
-    visit("CurrentLevel", record.CurrentLevel);
-    visit("CurrentTier", record.CurrentTier);
-    visit("CurrentUpgradeTicks", record.CurrentUpgradeTicks);
-    visit("StoredResources", record.StoredResources);
-    visit("CurrentGenerateTicks", record.CurrentGenerateTicks);
-    visit("Active", record.Active);
-    visit("Unlocked", record.Unlocked);
-}
-
-template <class Visit, RecordOf<CharacterSaveData> Record> void Fields(Visit& visit, Record& record) {
-    visit("Unlocked", record.Unlocked);
-    visit("UnlockPoints", record.UnlockPoints);
-}
-
-template <class Visit, RecordOf<QuestUnitSaveData> Record> void Fields(Visit& visit, Record& record) {
-    visit("Unlocked", record.Unlocked);
-    visit("CurrentQuestTicks", record.CurrentQuestTicks);
-    visit("QuestId", record.QuestId);
-}
-
-template <class Visit, RecordOf<StorySaveData> Record> void Fields(Visit& visit, Record& record) {
-    visit("Finished", record.Finished);
-    visit("RightChoicePicked", record.RightChoicePicked);
-}
-
-template <class Visit, RecordOf<UpgradeSaveData> Record> void Fields(Visit& visit, Record& record) {
-    visit("Level", record.Level);
-}
-
-template <class Visit, RecordOf<AchivementSaveData> Record> void Fields(Visit& visit, Record& record) {
-    visit("Level", record.Level);
-    visit("CurrentPoints", record.CurrentPoints);
-    visit("CollectedIndex", record.CollectedIndex);
-}
-
-template <class Visit, RecordOf<HeroesSaveData> Record> void Fields(Visit& visit, Record& record) {
-    visit("Level", record.Level);
-    visit("Unlocked", record.Unlocked);
-}
-
-template <class Visit, RecordOf<HeroTeamSaveData> Record> void Fields(Visit& visit, Record& record) {
-    visit("AssignedHeroes", record.AssignedHeroes);
-    visit("CurrentAdventureID", record.CurrentAdventureID);
-}
-
-template <class Visit, RecordOf<AdventureSaveData> Record> void Fields(Visit& visit, Record& record) {
-    visit("CurrentAdventureTime", record.CurrentAdventureTime);
-    visit("TeamOnAdventureID", record.TeamOnAdventureID);
-}
-
-template <class Visit, RecordOf<RewardCardSaveData> Record> void Fields(Visit& visit, Record& record) {
-    visit("Slot", record.Slot);
-    visit("RewardType", record.RewardType);
-    visit("RewardAmount", record.RewardAmount);
-    visit("ID", record.ID);
-}
-
-template <class Visit, RecordOf<MainSaveFile> Record> void Fields(Visit& visit, Record& record) {
-    visit("savedEconomyData", record.savedEconomyData);
-    visit("savedPlayerData", record.savedPlayerData);
-    visit("savedRewardsData", record.savedRewardsData);
-    visit("savedGenerators", record.savedGenerators);
-    visit("savedCharacters", record.savedCharacters);
-    visit("savedQuestUnits", record.savedQuestUnits);
-    visit("savedStories", record.savedStories);
-    visit("savedUpgrades", record.savedUpgrades);
-    visit("savedAchviements", record.savedAchviements);
-    visit("savedHeroes", record.savedHeroes);
-    visit("savedTeams", record.savedTeams);
-    visit("savedAdventures", record.savedAdventures);
-    visit("savedDate", record.savedDate);
-    visit("ConsentGiven", record.ConsentGiven);
-    visit("RateMeVisited", record.RateMeVisited);
-    visit("CardsChests", record.CardsChests);
-    visit("DailyRewardIndex", record.DailyRewardIndex);
-    visit("CurrentAdventure", record.CurrentAdventure);
-    visit("AdventureRunning", record.AdventureRunning);
-    visit("AdventureRewardToCollect", record.AdventureRewardToCollect);
-    visit("LastDailyRewardCollectedTimestamp", record.LastDailyRewardCollectedTimestamp);
-    visit("LastTimePromoWasProposed", record.LastTimePromoWasProposed);
-    visit("UnclaimedRewardCards", record.UnclaimedRewardCards);
-    visit("UnclaimedAdventureCards", record.UnclaimedAdventureCards);
-}
 
 // The dotted path of the value being handled ("savedGenerators[2].CurrentLevel"), for messages.
 class FieldPath {
@@ -164,19 +53,18 @@ public:
     template <class Record> void Value(const Record& record) {
         _out += '{';
         bool first = true;
-        auto visit = [&](const char* key, const auto& field) {
+        SaveBinding<Record>::Fields([&](const auto& field) {
             if (!first) {
                 _out += ',';
             }
             first = false;
             _out += '"';
-            _out += key;
+            _out += field.Key;
             _out += "\":";
-            _path.push_back({key, 0});
-            Value(field);
+            _path.push_back({field.Key, 0});
+            Value(record.*field.Stored);
             _path.pop_back();
-        };
-        Fields(visit, record);
+        });
         _out += '}';
     }
     template <class Element> void Value(const std::vector<Element>& values) {
@@ -251,18 +139,21 @@ class JsonReader {
 public:
     explicit JsonReader(std::string_view source) : _source(source) {}
 
+    // The keys the game always writes that were absent, in file order.
+    std::vector<std::string> TakeMissing() { return std::move(_missing); }
+
     template <class Record> void Value(const Json& json, Record& record) {
         Expect(json.is_object(), json, "an object");
-        auto visit = [&](const char* key, auto& field) {
-            const auto found = json.find(key);
-            if (found == json.end()) {
-                return;
+        SaveBinding<Record>::Fields([&](const auto& field) {
+            const std::size_t mark = _path.EnterKey(field.Key);
+            const auto found = json.find(field.Key);
+            if (found != json.end()) {
+                Value(*found, record.*field.Stored);
+            } else if (!field.Optional) {
+                _missing.push_back(_path.Text());
             }
-            const std::size_t mark = _path.EnterKey(key);
-            Value(*found, field);
             _path.Leave(mark);
-        };
-        Fields(visit, record);
+        });
     }
     template <class Element> void Value(const Json& json, std::vector<Element>& values) {
         Expect(json.is_array(), json, "an array");
@@ -322,6 +213,7 @@ private:
 
     std::string_view _source;
     FieldPath _path;
+    std::vector<std::string> _missing;
 };
 
 // The deepest nesting of arrays and objects, counted before parsing so that a hostile file cannot
@@ -353,18 +245,24 @@ int NestingDepth(std::string_view text) {
     return deepest;
 }
 
-// What a file must hold to be a game at all: the player, the generators and the date. Without
-// them the file is damaged (an empty object is no game), whatever else it holds.
+// What a file must hold to be a game at all (the fields the bindings call essential). Without
+// them the file is damaged and cannot be loaded, whatever else it holds.
 std::optional<std::string> MissingRecord(const Json& json, const MainSaveFile& file) {
-    for (const char* key : {"savedPlayerData", "savedGenerators", "savedDate"}) {
-        if (!json.contains(key)) {
-            return std::string("holds no ") + key;
+    std::optional<std::string> absent;
+    std::optional<std::string> empty;
+    SaveBinding<MainSaveFile>::Fields([&](const auto& field) {
+        if (!field.IsEssential) {
+            return;
         }
-    }
-    if (file.savedGenerators.empty()) {
-        return std::string("holds no generators in savedGenerators");
-    }
-    return std::nullopt;
+        if (!json.contains(field.Key)) {
+            absent = absent ? absent : std::string("holds no ") + field.Key;
+        } else if constexpr (requires { field.EssentialEntries; }) {
+            if ((file.*field.Stored).empty() && !empty) {
+                empty = std::string("holds no ") + field.EssentialEntries + " in " + field.Key;
+            }
+        }
+    });
+    return absent ? absent : empty;
 }
 
 } // namespace
@@ -380,6 +278,13 @@ std::string SaveFileFormat::Write(const MainSaveFile& file) {
 
 std::optional<MainSaveFile> SaveFileFormat::Read(std::string_view text, std::string_view source,
                                                  std::string& error) {
+    std::vector<std::string> missing;
+    return Read(text, source, error, missing);
+}
+
+std::optional<MainSaveFile> SaveFileFormat::Read(std::string_view text, std::string_view source,
+                                                 std::string& error, std::vector<std::string>& missing) {
+    missing.clear();
     if (text.size() > MaxBytes) {
         error = "larger than " + std::to_string(MaxBytes) + " bytes";
         return std::nullopt;
@@ -400,10 +305,11 @@ std::optional<MainSaveFile> SaveFileFormat::Read(std::string_view text, std::str
         MainSaveFile file;
         JsonReader reader(source);
         reader.Value(json, file);
-        if (const auto missing = MissingRecord(json, file)) {
-            error = *missing;
+        if (const auto noGame = MissingRecord(json, file)) {
+            error = *noGame;
             return std::nullopt;
         }
+        missing = reader.TakeMissing();
         return file;
     } catch (const FormatError& failure) {
         error = failure.what();

@@ -13,8 +13,9 @@ class StoriesDataProvider;
 // the records, so that no value from the file is ever read out of range or written back so: ids
 // the catalogue lacks are dropped, indexes, levels, tiers, counts, ticks, balances and dates are
 // clamped into their ranges, and the arrays that pass whole are padded or cut to their length.
-// Each correction is one line of the returned list, naming the field, the value and what became
-// of it; the loader logs them.
+// The check of each field is declared with the field in the save bindings. Each correction is one
+// line of the returned list, naming the field, the value and what became of it; the loader logs
+// them.
 class SaveFileRepair {
 public:
     // Far beyond any level a player buys; keeps level arithmetic away from the end of an int.
@@ -27,29 +28,14 @@ public:
     // Chests owned of one level; far beyond any stock, with room to add more without overflow.
     static constexpr int MaxChests = 1'000'000;
 
-    SaveFileRepair(const DataProvider& data, const StoriesDataProvider& stories,
-                   const HeroesDataProvider& heroes)
+    // The holders are only read.
+    SaveFileRepair(DataProvider& data, StoriesDataProvider& stories, HeroesDataProvider& heroes)
         : _data(data), _stories(stories), _heroes(heroes) {}
 
     std::vector<std::string> Repair(MainSaveFile& file) const;
 
 private:
-    class Notes;
-    void RepairEconomy(MainSaveFile& file, Notes& notes) const;
-    void RepairPlayer(MainSaveFile& file, Notes& notes) const;
-    void RepairRewards(MainSaveFile& file, Notes& notes) const;
-    void RepairGenerators(MainSaveFile& file, Notes& notes) const;
-    void RepairCharacters(MainSaveFile& file, Notes& notes) const;
-    void RepairQuestUnits(MainSaveFile& file, Notes& notes) const;
-    void RepairUpgrades(MainSaveFile& file, Notes& notes) const;
-    void RepairAchivements(MainSaveFile& file, Notes& notes) const;
-    void RepairHeroes(MainSaveFile& file, Notes& notes) const;
-    void RepairTeams(MainSaveFile& file, Notes& notes) const;
-    void RepairAdventures(MainSaveFile& file, Notes& notes) const;
-    void RepairGameState(MainSaveFile& file, Notes& notes) const;
-    void RepairUnclaimedAdventureCards(MainSaveFile& file, Notes& notes) const;
-
-    const DataProvider& _data;
-    const StoriesDataProvider& _stories;
-    const HeroesDataProvider& _heroes;
+    DataProvider& _data;
+    StoriesDataProvider& _stories;
+    HeroesDataProvider& _heroes;
 };

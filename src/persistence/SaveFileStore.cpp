@@ -27,6 +27,14 @@ std::string WithoutExtension(std::string_view name) {
     return std::string(name);
 }
 
+std::string Joined(const std::vector<std::string>& keys) {
+    std::string text;
+    for (const std::string& key : keys) {
+        text += (text.empty() ? "" : ", ") + key;
+    }
+    return text;
+}
+
 } // namespace
 
 bool SaveFileStore::Exists() const {
@@ -43,9 +51,13 @@ SaveFileStore::Attempt SaveFileStore::TryLoad(const char* name) const {
         return attempt;
     }
     std::string error;
-    attempt.File = SaveFileFormat::Read(*text, name, error);
+    attempt.File = SaveFileFormat::Read(*text, name, error, attempt.Missing);
     if (!attempt.File) {
         attempt.Problem = text->empty() ? "is empty" : error;
+    } else if (!attempt.Missing.empty()) {
+        attempt.Problem = "lacks " + std::to_string(attempt.Missing.size()) +
+                          (attempt.Missing.size() == 1 ? " key" : " keys") +
+                          " the game always writes: " + Joined(attempt.Missing);
     }
     return attempt;
 }
@@ -72,13 +84,20 @@ std::optional<MainSaveFile> SaveFileStore::Load() {
     const std::string folder = " in " + storage.Folder();
     std::string failures;
     std::optional<MainSaveFile> loaded;
+    // A damaged file that still reads, the one lacking the fewest keys: loaded when neither file
+    // is whole, since a renamed key costs less than the whole game.
+    struct Incomplete {
+        std::string Name;
+        Attempt Read;
+    };
+    std::optional<Incomplete> mostComplete;
 
     for (const char* name : {SaveName, BackupName}) {
         if (!storage.Exists(name)) {
             continue;
         }
         Attempt attempt = TryLoad(name);
-        if (attempt.File) {
+        if (attempt.Complete()) {
             if (failures.empty()) {
                 log.Info(std::string("Loaded the saved game from ") + name + folder);
             } else {
@@ -92,12 +111,24 @@ std::optional<MainSaveFile> SaveFileStore::Load() {
             failures += "; ";
         }
         failures += std::string(name) + folder + " " + attempt.Problem;
-        if (const auto keptAs = KeepAside(name, Services::Clock().Now())) {
-            failures += " and is kept as " + *keptAs;
+        std::string keptAs;
+        if (const auto aside = KeepAside(name, Services::Clock().Now())) {
+            keptAs = *aside;
+            failures += " and is kept as " + keptAs;
         } else {
             failures += " and could not be set aside";
             _writingBlocked = true;
         }
+        if (attempt.File && (!mostComplete || attempt.Missing.size() < mostComplete->Read.Missing.size())) {
+            mostComplete = Incomplete{keptAs.empty() ? std::string(name) : keptAs, std::move(attempt)};
+        }
+    }
+    if (!loaded && mostComplete) {
+        log.Warning(failures + "; loaded the more complete " + mostComplete->Name + folder +
+                    ", whose missing keys keep their starting values");
+        loaded = std::move(mostComplete->Read.File);
+        // Its name is no longer the save's, so no backup is made from it.
+        _saveKnownGood = false;
     }
     if (!loaded && failures.empty()) {
         log.Info("No saved game" + folder);
@@ -128,7 +159,7 @@ std::string SaveFileStore::Save(const std::string& text, DateTime moment) {
         // A save we neither loaded nor wrote (a new game started over an existing file) is read
         // once before it may become the backup; a damaged one is set aside instead.
         const Attempt attempt = TryLoad(SaveName);
-        if (attempt.File) {
+        if (attempt.Complete()) {
             _saveKnownGood = true;
         } else if (const auto keptAs = KeepAside(SaveName, moment)) {
             log.Warning(std::string(SaveName) + folder + " " + attempt.Problem + " and is kept as " +

@@ -5,13 +5,16 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // The save file and its backup in the data folder. Every write replaces the file atomically, and
 // the previous save becomes the backup by a rename (never a copy), but only when it is known good:
 // loaded or written in this run. So a complete good save is on disk at every instant, and the
-// file or its backup is always one of the last two states. A file that cannot be read is set aside under a
-// name nothing writes to, and the backup is tried next; the log says what happened and which file was used.
-// If a damaged file cannot be set aside, writing stops for the rest of the run rather than write over it.
+// file or its backup is always one of the last two states. A damaged file (one that cannot be
+// read, or one that lacks a key the game always writes) is set aside under a name nothing writes
+// to, and the backup is tried next; when both are damaged the more complete one that reads is
+// loaded. The log says what happened, every missing key and which file was used. If a damaged
+// file cannot be set aside, writing stops for the rest of the run rather than write over it.
 class SaveFileStore {
 public:
     static constexpr const char* SaveName = "save.json";
@@ -34,7 +37,10 @@ public:
 private:
     struct Attempt {
         std::optional<MainSaveFile> File;
+        // The keys the game always writes that the file lacks: it read, but is damaged.
+        std::vector<std::string> Missing;
         std::string Problem;
+        bool Complete() const { return File.has_value() && Missing.empty(); }
     };
     Attempt TryLoad(const char* name) const;
     // Renames a damaged file to a name of its own; nothing when that failed.

@@ -71,10 +71,14 @@ void CheckWrittenSave(GameSession& session, std::vector<std::string>& problems) 
         return;
     }
     std::string error;
-    auto file = SaveFileFormat::Read(*text, SaveFileStore::SaveName, error);
+    std::vector<std::string> missing;
+    auto file = SaveFileFormat::Read(*text, SaveFileStore::SaveName, error, missing);
     if (!file) {
         problems.push_back("the written save.json does not read back: " + error);
         return;
+    }
+    for (const std::string& key : missing) {
+        problems.push_back("the written save.json lacks " + key);
     }
     GameObject& startup = *session.world().Find("Startup");
     const SaveFileRepair repair(*startup.GetComponent<DataProvider>(),

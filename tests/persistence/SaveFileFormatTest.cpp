@@ -207,6 +207,31 @@ TEST_F(SaveFileFormatTest, AbsentKeysKeepDefaultsAndUnknownKeysAreIgnored) {
     EXPECT_EQ(*partial, expected);
 }
 
+// A key renamed by one changed byte reads as absent; the reader names every absent key the game
+// always writes, at any depth, and none of a file the writer wrote.
+TEST_F(SaveFileFormatTest, ReadingNamesEveryAbsentKeyTheWriterAlwaysWrites) {
+    Json json = Json::parse(SaveFileFormat::Write(OneOfEach()));
+    std::string error;
+    std::vector<std::string> missing = {"stale"};
+    ASSERT_TRUE(SaveFileFormat::Read(json.dump(), "save.json", error, missing).has_value());
+    EXPECT_TRUE(missing.empty()) << missing.front();
+
+    json["savedPlayerData"].erase("Exp");
+    json["savedRewardsData"]["LastVideoRevardTimestamp"].erase("value");
+    json["savedGenerators"][0].erase("Active");
+    json["savedTeams"][0].erase("CurrentAdventureID");
+    json.erase("RateMeVisited");
+    // Keys that older files lack are not missing.
+    json.erase("UnclaimedRewardCards");
+    json.erase("CardsChests");
+    json["savedRewardsData"].erase("AchivementVideoConsumed");
+    ASSERT_TRUE(SaveFileFormat::Read(json.dump(), "save.json", error, missing).has_value());
+    const std::vector<std::string> expected = {
+        "savedPlayerData.Exp", "savedRewardsData.LastVideoRevardTimestamp.value", "savedGenerators[0].Active",
+        "savedTeams[0].CurrentAdventureID", "RateMeVisited"};
+    EXPECT_EQ(missing, expected);
+}
+
 TEST_F(SaveFileFormatTest, RefusesTextThatIsNotASaveFile) {
     const std::string good = SaveFileFormat::Write(OneOfEach());
     struct Case {

@@ -6,6 +6,7 @@
 #include "core/StoriesDataProvider.h"
 #include "engine/GameObject.h"
 #include "heroes/QuestsManager.h"
+#include "persistence/PlayedSave.h"
 #include "persistence/SaveFileFormat.h"
 #include "persistence/SaveFileStore.h"
 #include "rewards/ChestsManager.h"
@@ -15,10 +16,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,13 +28,6 @@ using Json = nlohmann::ordered_json;
 constexpr int IntMax = std::numeric_limits<int>::max();
 constexpr std::int64_t FileTimeMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t FileTimeMin = std::numeric_limits<std::int64_t>::min();
-
-Json PlayedSave() {
-    std::ifstream in(std::string(QB_SOURCE_DIR) + "/tests/fuzz/corpus/save/two-hours.json");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Json::parse(text.str());
-}
 
 // One changed value of the save, what the loaded game must hold instead, and the log line.
 struct RepairCase {
@@ -246,7 +238,8 @@ TEST_F(SaveRepairTest, TeamsHeroesAndTheLadderNameOnlyWhatTheCatalogueHas) {
         {"a hero placed twice", [](Json& s) { s["savedTeams"][0]["AssignedHeroes"][3] = 8; },
          [](SaveRepairTest& t) { EXPECT_EQ(t.Heroes().HeroTeamsData[0].AssignedHeroes[3], -1); },
          "savedTeams[0].AssignedHeroes[3] 8 is placed twice in the team; set to -1"},
-        {"no positions at all", [](Json& s) { s["savedTeams"][0].erase("AssignedHeroes"); },
+        // A file lacking the key is damaged instead (the backup is loaded).
+        {"no positions at all", [](Json& s) { s["savedTeams"][0]["AssignedHeroes"] = Json::array(); },
          [](SaveRepairTest& t) { EXPECT_EQ(t.Heroes().HeroTeamsData[0].AssignedHeroes.size(), 11u); },
          "savedTeams[0].AssignedHeroes has 0 entries instead of 11; padded to 11"},
         {"three positions",
@@ -267,7 +260,7 @@ TEST_F(SaveRepairTest, TeamsHeroesAndTheLadderNameOnlyWhatTheCatalogueHas) {
          [](Json& s) { s["savedAdventures"][10]["TeamOnAdventureID"] = 5; },
          [](SaveRepairTest& t) { EXPECT_FALSE(t.Heroes().MainHeroData.AdventureRunning); },
          "savedAdventures[10].TeamOnAdventureID 5 names no team of the catalogue; set to -1"},
-        {"no current rung, running", [](Json& s) { s.erase("CurrentAdventure"); },
+        {"no current rung, running", [](Json& s) { s["CurrentAdventure"] = 0; },
          [](SaveRepairTest& t) {
              EXPECT_EQ(t.Heroes().MainHeroData.CurrentAdventure, 1);
              EXPECT_FALSE(t.Heroes().MainHeroData.AdventureRunning);
