@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine, then builds and runs every check: formatting, the content
-# checker on data/, the release tests (warnings as errors), the pacing report on a small
-# simulation, the sanitizer tests, then the browser build and its test in a phone-sized Chromium
-# (skipped only where emscripten cannot be installed).
+# Sets up a fresh Debian machine, then builds and runs every check: formatting, the includes
+# between the folders of src/ (tools/check-includes.sh), the content checker on data/, the
+# release tests (warnings as errors), the pacing report on a small simulation, the sanitizer
+# tests, then the browser build and its test in a phone-sized Chromium (skipped only where
+# emscripten cannot be installed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/setup-debian.sh
@@ -11,6 +12,9 @@ jobs=$(nproc)
 
 echo "== formatting"
 ./tools/format.sh --check
+
+echo "== includes follow the layers"
+./tools/check-includes.sh
 
 echo "== release build"
 cmake --preset release >/dev/null

@@ -3,6 +3,7 @@
 #include "app/PacingRecorder.h"
 
 #include "core/EconomyManager.h"
+#include "core/GameManagers.h"
 #include "core/Resources.h"
 #include "core/TextFormatter.h"
 #include "engine/Services.h"
@@ -35,35 +36,32 @@ namespace {
 constexpr float SecondsBetweenActions = 0.5f;
 // A player taps buy a few times per visit, not hundreds.
 constexpr int MaxLevelsPerAction = 5;
-// The adventure rewards view deals resource and hero cards, two at a time, granted at once.
-const std::vector<int> AdventureRewardKinds = {0, 0, 1, 1};
-constexpr int AdventureCardsPerPair = 2;
 // Shorter waits are the rhythm of play, not a stretch worth reporting.
 constexpr double ShortestReportedWait = 60.0;
 const char* const TimeSkipNames[] = {"short", "medium", "long"};
 } // namespace
 
-void AutoPlayer::Init(EconomyManager& economy, PlayerManager& player, GeneratorsManager& generators,
-                      UpgradesManager& upgrades, std::ostream* log) {
-    _economy = &economy;
-    _player = &player;
-    _generators = &generators;
-    _upgrades = &upgrades;
+void AutoPlayer::Init(const GameManagers& managers, bool interfaceShown, std::ostream* log) {
+    _economy = managers.Economy;
+    _player = managers.Player;
+    _generators = managers.Generators;
+    _upgrades = managers.Upgrades;
+    _quests = managers.Quests;
+    _characters = managers.Characters;
+    _store = managers.Store;
+    _chests = managers.Chests;
+    _achivements = managers.Achivements;
+    _dailyRewards = managers.DailyRewards;
+    _timeSkip = managers.TimeSkip;
+    _stories = managers.Story;
+    _heroes = managers.Heroes;
+    _teams = managers.HeroTeams;
+    _adventures = managers.Adventures;
+    _rewards = managers.Rewards;
+    _videos = managers.Videos;
+    _collectibles = managers.Collectibles;
+    _interfaceShown = interfaceShown;
     _log = log;
-    _quests = world().FindObjectOfType<QuestsManager>();
-    _characters = world().FindObjectOfType<CharactersManager>();
-    _store = world().FindObjectOfType<IAPStore>();
-    _chests = world().FindObjectOfType<ChestsManager>();
-    _achivements = world().FindObjectOfType<AchivementsManager>();
-    _dailyRewards = world().FindObjectOfType<DailyRewardsManager>();
-    _timeSkip = world().FindObjectOfType<TimeSkipManager>();
-    _stories = world().FindObjectOfType<StoryManager>();
-    _heroes = world().FindObjectOfType<HeroesManager>();
-    _teams = world().FindObjectOfType<HeroTeamManager>();
-    _adventures = world().FindObjectOfType<AdventuresManager>();
-    _rewards = world().FindObjectOfType<RewardsManager>();
-    _videos = world().FindObjectOfType<VideoManager>();
-    _collectibles = world().FindObjectOfType<CollectiblesManager>();
     if (_collectibles != nullptr) {
         // Without the town no spot shows a pick-up: each spawn is taken as one shown until tapped.
         // Where spots exist (a window), the pick-ups are left in the town for the player.
@@ -81,8 +79,8 @@ void AutoPlayer::Init(EconomyManager& economy, PlayerManager& player, Generators
         }
         _characters->OnCharacterUnlocked.Subscribe([this] { NoteUnlockedCharacters(); });
     }
-    for (const int id : generators.UnlockedGenerators()) {
-        if (generators.GetTier(id) > 0) {
+    for (const int id : _generators->UnlockedGenerators()) {
+        if (_generators->GetTier(id) > 0) {
             _built.insert(id);
         }
     }
@@ -195,7 +193,7 @@ void AutoPlayer::CollectPickups() {
 
 void AutoPlayer::WatchVideos() {
     // With a window a person is there to sit through adverts; only a run without one watches.
-    if (_videos == nullptr || world().Find("UIManager") != nullptr) {
+    if (_videos == nullptr || _interfaceShown) {
         return;
     }
     for (const VideoRewardType type :
@@ -374,7 +372,11 @@ void AutoPlayer::PlaceHeroes() {
 std::vector<std::pair<int, int>> AutoPlayer::BestTeam(const HeroTeamData& team) const {
     // The placing of the roster that gives the highest team level, as a player who knows their
     // heroes would arrange them: each hero in a place of a type it takes, at most one hero a place,
-    // an empty place counting ten. Small enough to try every set of places hero by hero.
+    // an empty place counting as the team manager counts it. Small enough to try every set of
+    // places hero by hero. A hero adds its level less an empty place's to the team level.
+    const auto gain = [this](const HeroData& hero) {
+        return _heroes->Level(hero.ID) - HeroTeamManager::EmptyPositionLevel;
+    };
     std::vector<const HeroData*> roster;
     for (const HeroData& hero : _heroes->GetHeroesData()) {
         if (hero.Unlocked) {
@@ -392,9 +394,8 @@ std::vector<std::pair<int, int>> AutoPlayer::BestTeam(const HeroTeamData& team) 
             int value = best[static_cast<std::size_t>(i + 1)][static_cast<std::size_t>(mask)];
             for (int place = 0; place < places; ++place) {
                 if ((mask & (1 << place)) == 0 && _teams->CanAssignHeroToPosition(hero.ID, 0, place)) {
-                    value = std::max(value, hero.CurrentLevel - 10 +
-                                                best[static_cast<std::size_t>(i + 1)]
-                                                    [static_cast<std::size_t>(mask | (1 << place))]);
+                    value = std::max(value, gain(hero) + best[static_cast<std::size_t>(i + 1)]
+                                                             [static_cast<std::size_t>(mask | (1 << place))]);
                 }
             }
             best[static_cast<std::size_t>(i)][static_cast<std::size_t>(mask)] = value;
@@ -410,8 +411,7 @@ std::vector<std::pair<int, int>> AutoPlayer::BestTeam(const HeroTeamData& team) 
         }
         for (int place = 0; place < places; ++place) {
             if ((mask & (1 << place)) == 0 && _teams->CanAssignHeroToPosition(hero.ID, 0, place) &&
-                hero.CurrentLevel - 10 + best[i + 1][static_cast<std::size_t>(mask | (1 << place))] ==
-                    target) {
+                gain(hero) + best[i + 1][static_cast<std::size_t>(mask | (1 << place))] == target) {
                 plan.emplace_back(hero.ID, place);
                 mask |= 1 << place;
                 break;
@@ -428,7 +428,7 @@ void AutoPlayer::PlayAdventures() {
     // As the adventure view does when it is shown on a complete adventure; a win moves the rung.
     if (_adventures->AdventureRunning() && _adventures->CurrentAdventureFinished()) {
         const int rung = _adventures->CurrentAdventureID();
-        const double chance = WinChance();
+        const double chance = _adventures->WinChance();
         _adventures->FinishCurrentAdventure();
         const bool won = _adventures->CurrentAdventureID() != rung;
         ++(won ? _adventuresWon : _adventuresLost);
@@ -439,7 +439,8 @@ void AutoPlayer::PlayAdventures() {
         Note("adventure " + std::to_string(rung) + (won ? " won" : " lost"));
     }
     // The cards the outcome owes (one left unclaimed in the save too), a pair at a time.
-    for (int owed = _adventures->ClaimAdventureReward(); owed > 0; owed -= AdventureCardsPerPair) {
+    for (int owed = _adventures->ClaimAdventureReward(); owed > 0;
+         owed -= RewardsManager::AdventureCardsPerPair) {
         TakeRewardCards();
     }
     const HeroTeamData* team = _teams->GetTeamData(0);
@@ -452,14 +453,8 @@ void AutoPlayer::PlayAdventures() {
     ++_starts;
 }
 
-double AutoPlayer::WinChance() const {
-    // Team level plus a roll of -10 to 9 must reach the difficulty.
-    const int shortfall = _adventures->CurrentAdventure()->AdventureDifficulty - _teams->TeamLevel(0);
-    return std::clamp((10.0 - shortfall) / 20.0, 0.0, 1.0);
-}
-
 void AutoPlayer::TakeRewardCards() {
-    for (const auto& card : _rewards->RollForCards(AdventureCardsPerPair, true, AdventureRewardKinds)) {
+    for (const auto& card : _rewards->DealAdventureCards()) {
         _rewardCardsTaken += card ? 1 : 0;
     }
 }

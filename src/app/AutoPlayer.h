@@ -16,6 +16,7 @@ class ChestsManager;
 class CollectiblesManager;
 class DailyRewardsManager;
 class EconomyManager;
+struct GameManagers;
 class GeneratorsManager;
 class HeroTeamManager;
 struct HeroTeamData;
@@ -48,10 +49,10 @@ public:
         std::string Text;
     };
 
-    // `log` receives each milestone as it happens; nullptr keeps them quiet. The quest, chest,
-    // store, character, achievement, daily reward and time skip managers are found in the world.
-    void Init(EconomyManager& economy, PlayerManager& player, GeneratorsManager& generators,
-              UpgradesManager& upgrades, std::ostream* log);
+    // Plays with the managers of a started game. With `interfaceShown` a person sees the game:
+    // the pick-ups are left in the town for them and the adverts to them. `log` receives each
+    // milestone as it happens; nullptr keeps them quiet.
+    void Init(const GameManagers& managers, bool interfaceShown, std::ostream* log);
     void Update(float deltaTime) override;
     // Reports what the player does to the recorder (quests, chests, stories, gems spent, waits...).
     void SetRecorder(PacingRecorder* recorder) { _recorder = recorder; }
@@ -94,8 +95,6 @@ private:
     std::vector<std::pair<int, int>> BestTeam(const HeroTeamData& team) const;
     void PlayAdventures();
     void TakeRewardCards();
-    // The chance that the current adventure is won with team 0 as it stands.
-    double WinChance() const;
     void NoteUnlockedCharacters();
     void StartUpgrades();
     bool BuyCheapestLevel();
@@ -126,6 +125,7 @@ private:
     RewardsManager* _rewards = nullptr;
     CollectiblesManager* _collectibles = nullptr;
     VideoManager* _videos = nullptr;
+    bool _interfaceShown = false;
     std::ostream* _log = nullptr;
     PacingRecorder* _recorder = nullptr;
     // Quests started, constructions and tier upgrades started, upgrades and hero levels bought,

@@ -26,6 +26,10 @@ bool GameSession::Start() {
     return _contentLoaded;
 }
 
+GameManagers GameSession::Managers() const {
+    return _startup != nullptr ? _startup->Managers() : GameManagers{};
+}
+
 void GameSession::BuildStartScene(World& world) {
     world.CreateGameObject(Input::ObjectName).AddComponent<Input>();
     GameObject& startup = world.CreateGameObject("Startup");
@@ -46,6 +50,7 @@ void GameSession::BuildStartScene(World& world) {
     // Settings are in place before start-up wakes, as authored fields would be.
     startup.SetActive(false);
     auto& startupManager = startup.AddComponent<StartupManager>();
+    _startup = &startupManager;
     startupManager.AlwaysNewGame = _options.AlwaysNewGame;
     startupManager.TestMode = _options.TestMode;
     startupManager.UnlockedAllCharacters = _options.UnlockedAllCharacters;

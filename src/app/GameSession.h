@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/GameManagers.h"
 #include "engine/World.h"
 
 #include <map>
 #include <string>
 #include <vector>
+
+class StartupManager;
 
 // What a run of the game is started with.
 struct GameOptions {
@@ -41,6 +44,10 @@ public:
     const std::vector<std::string>& ContentErrors() const { return _contentErrors; }
 
     World& world() { return _world; }
+    // The managers start-up created; all null until it has run.
+    GameManagers Managers() const;
+    // Whether the interface scene was built: a player's window shows it.
+    bool HasInterface() const { return _options.WithInterface; }
     // The manager of that type, found once start-up has created it.
     template <class T> T& Manager() { return *_world.FindObjectOfType<T>(); }
 
@@ -50,5 +57,6 @@ private:
     GameOptions _options;
     World _world;
     std::vector<std::string> _contentErrors;
+    StartupManager* _startup = nullptr;
     bool _contentLoaded = false;
 };

@@ -91,8 +91,7 @@ bool StartSession(GameSession& session) {
 
 AutoPlayer& AttachAutoPlayer(GameSession& session, std::ostream* log) {
     auto& autoPlayer = session.world().CreateGameObject("AutoPlayer").AddComponent<AutoPlayer>();
-    autoPlayer.Init(session.Manager<EconomyManager>(), session.Manager<PlayerManager>(),
-                    session.Manager<GeneratorsManager>(), session.Manager<UpgradesManager>(), log);
+    autoPlayer.Init(session.Managers(), session.HasInterface(), log);
     return autoPlayer;
 }
 

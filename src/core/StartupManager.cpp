@@ -70,6 +70,34 @@ void StartupManager::Awake() {
     world().LoadSceneAdditive(MainScene);
 }
 
+GameManagers StartupManager::Managers() const {
+    return GameManagers{
+        .Persistency = persistencyManager,
+        .Tick = tickManager,
+        .Characters = charactersManager,
+        .Generators = generatorsManager,
+        .Economy = economyManager,
+        .Quests = questsManager,
+        .Player = playerManager,
+        .Story = storyManager,
+        .Store = iapManager,
+        .Videos = videoManager,
+        .Chests = chestManager,
+        .PremiumCurrency = premiumCurrencyManager,
+        .Analytics = analyticsManager,
+        .Collectibles = collectiblesManager,
+        .DailyRewards = dailyRewardsManager,
+        .Upgrades = upgradesManager,
+        .Achivements = achivementsManager,
+        .Events = eventsListener,
+        .TimeSkip = timeSkipManager,
+        .Heroes = heroesManager,
+        .Adventures = adventuresManager,
+        .HeroTeams = heroTeamManager,
+        .Rewards = rewardsManager,
+    };
+}
+
 void StartupManager::CreateManagers() {
     // Every manager of the game, each on an object of its own name, in the order of creation.
     persistencyManager = &CreateManager<PersistencyManager>("PersistencyManager");

@@ -1,37 +1,15 @@
 #pragma once
 
+#include "core/GameManagers.h"
 #include "engine/Component.h"
 
 #include <string>
 #include <vector>
 
-class AchivementsManager;
-class AdventuresManager;
-class AnalyticsManager;
-class CharactersManager;
 struct CatalogueTable;
-class ChestsManager;
-class CollectiblesManager;
-class DailyRewardsManager;
 class DataProvider;
-class EconomyManager;
-class EventsListener;
-class GeneratorsManager;
-class HeroTeamManager;
-class HeroesManager;
 class HeroesDataProvider;
-class IAPStore;
-class PersistencyManager;
-class PlayerManager;
-class PremiumCurrencyManager;
-class QuestsManager;
-class RewardsManager;
 class StoriesDataProvider;
-class StoryManager;
-class TickManager;
-class TimeSkipManager;
-class UpgradesManager;
-class VideoManager;
 
 // Assembles the game once per process. Sits on the start-scene object beside the three
 // catalogue holders; when it wakes it creates every manager as a named object, decides between
@@ -55,6 +33,8 @@ public:
     // The objects of the managers in the order they were initialised; their subscriptions to
     // each other's events follow it.
     const std::vector<std::string>& InitialisationOrder() const { return _initialisationOrder; }
+    // The managers created when it woke.
+    GameManagers Managers() const;
 
 private:
     void CreateManagers();

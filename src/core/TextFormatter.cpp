@@ -139,6 +139,45 @@ std::string TextFormatter::ToString(double amount) {
     return ToStringPrecision(amount);
 }
 
+double TextFormatter::ShownValue(double amount) {
+    if (!std::isfinite(amount)) {
+        return amount;
+    }
+    // Read back by hand from the text itself: the number is the one shown, and no locale can
+    // change what its point means.
+    const std::string text = ToString(amount);
+    std::size_t at = text[0] == '-' ? 1 : 0;
+    double digits = 0.0;
+    int decimals = 0;
+    bool point = false;
+    for (; at < text.size() && (text[at] == '.' || (text[at] >= '0' && text[at] <= '9')); ++at) {
+        if (text[at] == '.') {
+            point = true;
+            continue;
+        }
+        digits = digits * 10.0 + (text[at] - '0');
+        decimals += point ? 1 : 0;
+    }
+    double number = digits / std::pow(10.0, decimals);
+    if (at < text.size() && text[at] == 'E') {
+        // "E+15": a sign and two or more digits.
+        const std::size_t sign = at + 1;
+        int exponent = 0;
+        for (at = sign + 1; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+            exponent = exponent * 10 + (text[at] - '0');
+        }
+        number *= std::pow(10.0, text[sign] == '-' ? -exponent : exponent);
+    }
+    if (at < text.size()) {
+        double magnitude = 1.0;
+        for (std::size_t i = 0; i < currencySuffixes.size() && currencySuffixes[i][0] <= text[at]; ++i) {
+            magnitude *= 1000.0;
+        }
+        number *= magnitude;
+    }
+    return text[0] == '-' ? -number : number;
+}
+
 std::string TextFormatter::ToStringFull(double amount) {
     if (!std::isfinite(amount)) {
         return NonFinite(amount);

@@ -12,6 +12,9 @@ public:
     static std::string ToCurrency(double amount);
     // The amount divided by the largest magnitude strictly below it, with that magnitude's letter.
     static std::string ToString(double amount);
+    // The number ToString(amount) reads as ("1.1a" reads as 1100), for a preview that promises
+    // exactly the change the player will see.
+    static double ShownValue(double amount);
     // General form: up to 15 significant digits, exponent form (1E+15) from 10^15 on.
     static std::string ToStringFull(double amount);
     // One decimal when the amount has a fraction, none when it is whole.

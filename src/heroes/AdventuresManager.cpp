@@ -170,7 +170,20 @@ bool AdventuresManager::ResolveAdventure(const AdventureData& adventure) const {
     // Team 0 is the one the interface sends on every adventure.
     const int level = _teamManager->TeamLevel(0);
     const int roll = Services::Random().Range(RollLow, RollHighExclusive);
-    return level + roll >= adventure.AdventureDifficulty;
+    return RollWins(level, roll, adventure.AdventureDifficulty);
+}
+
+double AdventuresManager::WinChance() const {
+    const AdventureData* adventure = currentAdventure();
+    if (adventure == nullptr) {
+        return 0.0;
+    }
+    const int level = _teamManager->TeamLevel(0);
+    int wins = 0;
+    for (int roll = RollLow; roll < RollHighExclusive; ++roll) {
+        wins += RollWins(level, roll, adventure->AdventureDifficulty) ? 1 : 0;
+    }
+    return static_cast<double>(wins) / (RollHighExclusive - RollLow);
 }
 
 void AdventuresManager::CheckIfUnlockedNewHero() {

@@ -51,6 +51,10 @@ public:
     // so that each outcome is paid once.
     int ClaimAdventureReward();
 
+    // The chance that the current adventure is won by team 0 as it stands: the share of the
+    // rolls that win (0 past the end of the ladder).
+    double WinChance() const;
+
     // nullptr past the end of the ladder.
     AdventureData* CurrentAdventure() const { return currentAdventure(); }
     int CurrentAdventureID() const { return _mainData->CurrentAdventure; }
@@ -72,6 +76,8 @@ private:
     void CheckIfAdventureFinished(AdventureData& adventure);
     void FinishAdventure(AdventureData& adventure);
     bool ResolveAdventure(const AdventureData& adventure) const;
+    // The one rule of resolution: team level plus roll reaches the difficulty.
+    static bool RollWins(int teamLevel, int roll, int difficulty) { return teamLevel + roll >= difficulty; }
     void CheckIfUnlockedNewHero();
 
     std::vector<AdventureData>* _data = nullptr;

@@ -28,6 +28,12 @@ void RewardsManager::Init(RewardsData& data, GeneratorsManager& generatorsManage
     _heroesManager = &heroesManager;
 }
 
+const std::vector<int> RewardsManager::AdventureRewardKinds = {0, 0, 1, 1};
+
+RewardsManager::Cards RewardsManager::DealAdventureCards() {
+    return RollForCards(AdventureCardsPerPair, true, AdventureRewardKinds);
+}
+
 RewardsManager::Cards RewardsManager::RollForCards(int amount, bool autoconsume,
                                                    const std::vector<int>& rewardTypesToRoll) {
     _data->CurrentRewardCards.assign(static_cast<std::size_t>(std::max(amount, 0)), std::nullopt);

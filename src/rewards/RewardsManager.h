@@ -19,6 +19,9 @@ class HeroesManager;
 class RewardsManager : public Component {
 public:
     using Cards = std::vector<std::optional<RewardCard>>;
+    // The kinds an adventure's cards are dealt from, by CardRewardType: resources and hero levels.
+    static const std::vector<int> AdventureRewardKinds;
+    static constexpr int AdventureCardsPerPair = 2;
 
     void Init(RewardsData& data, GeneratorsManager& generatorsManager, EconomyManager& economyManager,
               CharactersManager& charactersManager, HeroesManager& heroesManager);
@@ -27,6 +30,9 @@ public:
     // `autoconsume` every card is granted before this returns and the current set is left empty;
     // the returned cards are the ones dealt either way.
     Cards RollForCards(int amount, bool autoconsume, const std::vector<int>& rewardTypesToRoll);
+    // One pair of an adventure's reward cards, granted at once: the reward view deals one after
+    // every adventure and a second after a win (or for a video after a loss).
+    Cards DealAdventureCards();
     // Grants the card in that slot of the current set and empties the slot; an empty slot (or
     // one outside the set) does nothing.
     void ClaimCard(int cardIndex);

@@ -40,7 +40,9 @@ void BuildHarbour(World& world) {
     const auto& units = UIQuestsController::Instance->QuestUnits();
     const std::vector<TownLayout::Spot> moorings = TownLayout::Moorings(static_cast<int>(units.size()));
     for (std::size_t i = 0; i < units.size(); ++i) {
-        UIQuestObjectAnimator::CreatePrefab(harbour, units[i].ID, static_cast<int>(i), moorings[i].X,
-                                            moorings[i].Z);
+        UIQuestObjectAnimator& boat = UIQuestObjectAnimator::CreatePrefab(
+            harbour, units[i].ID, static_cast<int>(i), moorings[i].X, moorings[i].Z);
+        // A boat is as good a way to the harbour as the pier.
+        boat.gameObject().AddComponent<PanelOpenerObject>();
     }
 }

@@ -43,7 +43,12 @@ void BuildTown(World& world, const std::vector<GeneratorData>& generators) {
             continue;
         }
         const TownLayout::Spot& plot = plots[static_cast<std::size_t>(places[i])];
-        UIGeneratorObject::CreatePrefab(town, generators[i].ID, plot.X, plot.Z);
+        UIGeneratorObject& building = UIGeneratorObject::CreatePrefab(town, generators[i].ID, plot.X, plot.Z);
+        building.OnTapped.Subscribe([](int id) {
+            if (GameSceneManager::Instance != nullptr) {
+                GameSceneManager::Instance->OpenGeneratorPanel(id);
+            }
+        });
         taken[static_cast<std::size_t>(places[i])] = true;
     }
     // Plots still waiting for a business of their own.

@@ -2,6 +2,7 @@
 
 #include "core/Resources.h"
 #include "engine/Component.h"
+#include "ui/meta/PickupSpot.h"
 
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ class ParticleEffect;
 // one. The pick-up sits there bobbing until the player taps it, then bursts, pays and goes; a
 // second one asked for while the first still waits is lost. Active spots join the interface's
 // spawning manager, which counts them and picks among them.
-class ResourceSpawner : public Component {
+class ResourceSpawner : public Component, public PickupSpot {
 public:
     bool SpawnGems = false;
     // The amount paid floats up from the spot, else from the shared text display's own place.
@@ -30,7 +31,7 @@ public:
     void OnDisable() override;
     void Update(float deltaTime) override;
 
-    void ShowResource(Resources resource);
+    void ShowResource(Resources resource) override;
     bool IsShowing() const { return resourceSpawned; }
 
     // A spot standing on the ground at (x, z) with its coin, gem, bursts and tap area (named

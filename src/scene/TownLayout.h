@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Picture.h"
+#include "ui/framework/TownScale.h"
 
 #include <vector>
 
@@ -28,21 +29,16 @@ public:
         float Lift = 0.0f;
     };
 
-    // Canvas units per scene unit (the camera's unit size).
-    static constexpr float UnitSize = 1080.0f;
-    // How much the camera foreshortens the ground's depth.
-    static constexpr float Tilt = 0.6f;
-    static constexpr float BuildingWidth = 0.30f;
-    static constexpr float BuildingHeight = 0.30f;
-    // The pictures stand on the middle of their plot, which is this share of their height above
-    // the picture's bottom edge.
-    static constexpr float BuildingAnchor = 50.0f / 256.0f;
-    static constexpr float RowSpacing = 0.4f;
-    static constexpr float BankOffset = 0.34f;
+    // The measures the views drawn in the town share (ui/framework/TownScale.h says what each is).
+    static constexpr float UnitSize = TownScale::UnitSize;
+    static constexpr float Tilt = TownScale::Tilt;
+    static constexpr float BuildingWidth = TownScale::BuildingWidth;
+    static constexpr float BuildingHeight = TownScale::BuildingHeight;
+    static constexpr float BuildingAnchor = TownScale::BuildingAnchor;
+    static constexpr float RowSpacing = TownScale::RowSpacing;
+    static constexpr float BankOffset = TownScale::BankOffset;
     static constexpr int Rows = 8;
-    // How far from the middle of the view the plots of either bank begin, in scene units: the
-    // round buttons beside the river keep inside this, so at rest they cover no plot.
-    static constexpr float PlotsInnerEdge = BankOffset - BuildingWidth * 0.5f;
+    static constexpr float PlotsInnerEdge = TownScale::PlotsInnerEdge;
 
     // Camera bounds and the first view, over the first row of plots.
     static constexpr float MinX = -0.25f;

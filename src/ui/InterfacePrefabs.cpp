@@ -1,20 +1,20 @@
 #include "ui/InterfacePrefabs.h"
 
-#include "ui/heroes/HeroesPrefabs.h"
+#include "ui/heroes/HeroesPanels.h"
 #include "ui/heroes/QuestPanels.h"
 #include "ui/heroes/UICharactersPanel.h"
-#include "ui/main/UIMainScreen.h"
+#include "ui/main/MainScreenPanels.h"
 #include "ui/meta/MetaPanels.h"
 #include "ui/meta/UIExtraCashPanel.h"
 #include "ui/persistence/UISaveNotice.h"
+#include "ui/rewards/RewardsPanels.h"
 #include "ui/rewards/UIConsentPanel.h"
 #include "ui/rewards/UIRateUsPanel.h"
-#include "ui/rewards/UIRewardsPanels.h"
 
 const std::vector<InterfacePrefab>& InterfacePrefabs() {
     static const std::vector<InterfacePrefab> prefabs = {
         // One line per subsystem's panels.
-        BuildMainScreen,
+        BuildMainScreenPanels,
         BuildQuestPanels,
         BuildMetaPanels,
         BuildRewardsPanels,

@@ -1,4 +1,5 @@
 #include "app/AutoPlayer.h"
+#include "app/RunSetup.h"
 
 #include "engine/GameObject.h"
 #include "meta/CollectiblesManager.h"
@@ -20,8 +21,7 @@ protected:
         videos.LastVideoRevardTimestampChest = clock->Now();
         videos.LastVideoRevardTimestampSkipTime = clock->Now();
         player = &session->world().CreateGameObject("AutoPlayer").AddComponent<AutoPlayer>();
-        player->Init(Manager<EconomyManager>(), Manager<PlayerManager>(), Manager<GeneratorsManager>(),
-                     Manager<UpgradesManager>(), nullptr);
+        player->Init(session->Managers(), session->HasInterface(), nullptr);
     }
     AutoPlayer* player = nullptr;
 };
@@ -51,5 +51,23 @@ TEST_F(AutoPlayerPickupsTest, CollectsEachPickupAsShownAtMostOneOfAKindAtATime) 
     RunFrames(3, 0.25f);
     EXPECT_EQ(player->PickupsCollected(), 3);
 }
+
+// With and without the interface, each in a process state of its own (a video's report outlives
+// the frame that asked for it).
+class AutoPlayerAdverts : public GameFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AutoPlayerAdverts, AreWatchedOnlyWhereNoOneSeesTheGame) {
+    const bool withInterface = GetParam();
+    GameOptions options;
+    options.WithInterface = withInterface;
+    StartGame(options);
+    // As every mode of the command line attaches it: the session says whether a window shows.
+    const AutoPlayer& player = RunSetup::AttachAutoPlayer(*session, nullptr);
+    RunFrames(4, 0.25f);
+    EXPECT_EQ(player.VideosWatched() > 0, !withInterface);
+}
+
+INSTANTIATE_TEST_SUITE_P(Interface, AutoPlayerAdverts, ::testing::Bool(),
+                         [](const auto& param) { return param.param ? "Shown" : "Headless"; });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "support/CatalogueFolder.h"
+#include "support/RunCommand.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -8,15 +9,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -114,16 +112,9 @@ TEST(CommandLine, RefusesBadArgumentsWithAReason) {
 // Runs the game's executable (in the given time zone, when one is given) and returns its exit
 // code and standard output.
 int RunGame(const std::string& arguments, std::string& output, const std::string& zone = "") {
-    const std::string command = (zone.empty() ? "" : "TZ=" + zone + " ") + std::string(QB_GAME_BINARY) + " " +
-                                arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    output.clear();
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-        output += buffer.data();
-    }
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return RunCommand((zone.empty() ? "" : "TZ=" + zone + " ") + std::string(QB_GAME_BINARY) + " " +
+                          arguments + " 2>/dev/null",
+                      output);
 }
 
 TEST(GameExecutable, BadArgumentsExitWithTwo) {

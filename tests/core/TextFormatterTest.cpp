@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -102,6 +103,18 @@ TEST(TextFormatterTest, NonFiniteAmountsAreNamed) {
     EXPECT_EQ(TextFormatter::ToStringFull(-std::numeric_limits<double>::infinity()), "-Infinity");
 }
 
+TEST(TextFormatterTest, ShownValueIsTheNumberTheTextReadsAs) {
+    const std::vector<std::pair<double, double>> cases = {
+        {999, 999},   {1100, 1100},       {1149, 1100}, // "1.1a"
+        {1150, 1200}, {12345678, 12.3e6}, {3000000000, 3e9},
+        {0.25, 0.3},  {-2.5e9, -2.5e9},   {1.5e42, 1.5e42}, // "1.5E+15i"
+    };
+    for (const auto& [amount, shown] : cases) {
+        EXPECT_DOUBLE_EQ(TextFormatter::ShownValue(amount), shown)
+            << amount << " as " << TextFormatter::ToString(amount);
+    }
+}
+
 TEST(TextFormatterTest, DecimalSeparatorIsAlwaysAPoint) {
     // German numbers, from the locale built with the tests: their decimal point is a comma.
     const ScopedEnvironment locales("LOCPATH", QB_TEST_LOCALES);
@@ -111,8 +124,10 @@ TEST(TextFormatterTest, DecimalSeparatorIsAlwaysAPoint) {
     const std::string comma = std::localeconv()->decimal_point;
     const std::string shortened = TextFormatter::ToString(1500);
     const std::string full = TextFormatter::ToStringFull(1.5e20);
+    const double shown = TextFormatter::ShownValue(1100);
     std::setlocale(LC_NUMERIC, saved.c_str());
     ASSERT_EQ(comma, ",") << "the locale writes a decimal comma";
+    EXPECT_EQ(shown, 1100.0);
     EXPECT_EQ(shortened, "1.5a");
     EXPECT_EQ(full, "1.5E+20");
 }

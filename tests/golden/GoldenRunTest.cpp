@@ -97,8 +97,7 @@ TEST(GoldenRun, MidGameSavePlaysOnAsExpected) {
         GameSession session(GameOptions{});
         ASSERT_TRUE(session.Start());
         auto& autoPlayer = session.world().CreateGameObject("AutoPlayer").AddComponent<AutoPlayer>();
-        autoPlayer.Init(session.Manager<EconomyManager>(), session.Manager<PlayerManager>(),
-                        session.Manager<GeneratorsManager>(), session.Manager<UpgradesManager>(), nullptr);
+        autoPlayer.Init(session.Managers(), session.HasInterface(), nullptr);
         HeadlessRunner(session, clock).Run(900.0);
         const auto& data = *session.world().Find("Startup")->GetComponent<DataProvider>();
         summary = StableSummary(data, autoPlayer);

@@ -101,6 +101,9 @@ TEST_P(ResolutionChance, TeamLevelPlusRollMustReachTheDifficulty) {
     const ChanceCase& c = GetParam();
     Init();
     Rung(1).AdventureDifficulty = c.difficulty;
+    mainData.CurrentAdventure = 1;
+    // The chance a player is shown (and the scripted player plays by) is the share of these rolls.
+    EXPECT_DOUBLE_EQ(adventures->WinChance(), c.wins / 20.0);
     int wins = 0;
     for (int roll = AdventuresManager::RollLow; roll < AdventuresManager::RollHighExclusive; ++roll) {
         mainData.CurrentAdventure = 1;
@@ -281,6 +284,7 @@ TEST_F(AdventuresManagerTest, PastTheLastRungNothingStartsAndNothingIsActedOn) {
     PlayCurrent(0);
     ASSERT_EQ(adventures->CurrentAdventureID(), Rungs + 1);
     EXPECT_EQ(adventures->CurrentAdventure(), nullptr);
+    EXPECT_EQ(adventures->WinChance(), 0.0);
     Balance(Gems) = 100;
     adventures->StartNextAdventure(0);
     adventures->StartAdventure(Rungs + 1, 0);

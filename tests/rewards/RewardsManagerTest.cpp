@@ -99,6 +99,23 @@ TEST_F(RewardsManagerTest, AnAutoconsumedPairIsGrantedReturnedAndLeavesTheSetEmp
     }
 }
 
+TEST_F(RewardsManagerTest, AnAdventureDealsAGrantedPairOfResourceAndHeroCards) {
+    Start();
+    ScriptedRandom& script = Script();
+    // A resource card of 5 gems, then a hero card of 2 levels for hero 1, as above.
+    for (const int value : {10, static_cast<int>(Gems), 5, 80, 0, 2}) {
+        script.Push(value);
+    }
+    const auto cards = rewards->DealAdventureCards();
+    ASSERT_EQ(cards.size(), 2u);
+    ASSERT_TRUE(cards[0] && cards[1]);
+    EXPECT_EQ(cards[0]->RewardType, CardRewardType::Resource);
+    EXPECT_EQ(cards[1]->RewardType, CardRewardType::HeroUpgrade);
+    EXPECT_EQ(RewardsManager::AdventureRewardKinds, AdventureMask);
+    EXPECT_EQ(economyData.Resources[Gems], 5);
+    EXPECT_EQ(heroData[1].CurrentLevel, 10);
+}
+
 struct KindCase {
     const char* name;
     std::vector<int> weights;

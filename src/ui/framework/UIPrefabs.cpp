@@ -74,6 +74,10 @@ Button& CloseButton(GameObject& parent, const std::string& name, Rect rect, Anch
     return button;
 }
 
+Button& CardCloseButton(GameObject& card, const std::string& name) {
+    return CloseButton(card, name, Rect{-20, 20, UIStyle::CloseButton, UIStyle::CloseButton});
+}
+
 Button& DimScreen(GameObject& parent, const std::string& name) {
     Image& dim = Panel(parent, name, Rect{0, 0, 0, 0}, UIStyle::Dim, 0.0f, Anchor::Stretch);
     dim.RaycastTarget = true;

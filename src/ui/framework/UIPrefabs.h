@@ -30,6 +30,8 @@ Button& TextButton(GameObject& parent, const std::string& name, Rect rect, const
                    Color color, Anchor anchor = Anchor::TopLeft, float fontSize = 0.0f);
 // A round red close button with a cross, its hit area larger than its drawing.
 Button& CloseButton(GameObject& parent, const std::string& name, Rect rect, Anchor anchor = Anchor::TopRight);
+// The close cross of a panel card, at its top right in the title band.
+Button& CardCloseButton(GameObject& card, const std::string& name);
 // A full-canvas dimming screen that takes taps (a button, so a tap on it can close what it dims).
 Button& DimScreen(GameObject& parent, const std::string& name);
 // A panel card: the cream card with its border, a coloured title band with the title (a label

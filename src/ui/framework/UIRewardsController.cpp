@@ -19,3 +19,7 @@ RewardsManager::Cards UIRewardsController::GetRewards(int amount, bool autoconsu
                                                       const std::vector<int>& rewardTypesToRoll) {
     return _manager->RollForCards(amount, autoconsume, rewardTypesToRoll);
 }
+
+RewardsManager::Cards UIRewardsController::DealAdventureCards() {
+    return _manager->DealAdventureCards();
+}

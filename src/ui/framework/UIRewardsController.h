@@ -14,6 +14,7 @@ public:
     void OnDestroy() override;
 
     RewardsManager::Cards GetRewards(int amount, bool autoconsume, const std::vector<int>& rewardTypesToRoll);
+    RewardsManager::Cards DealAdventureCards();
 
 private:
     RewardsManager* _manager = nullptr;

@@ -15,12 +15,6 @@
 #include "ui/heroes/UIHeroesPanel.h"
 #include "ui/heroes/UIRewardCard.h"
 
-namespace {
-
-constexpr int CardsPerPair = 2;
-
-} // namespace
-
 void UIHeroRewards::ShowRewards(bool all) {
     for (UIRewardCard* card : RewardCards) {
         card->HideReward();
@@ -52,7 +46,7 @@ void UIHeroRewards::ClaimReward() {
 }
 
 void UIHeroRewards::RollPair(std::size_t first) {
-    const auto cards = UIRewardsController::Instance->GetRewards(CardsPerPair, true, RewardsToRoll);
+    const auto cards = UIRewardsController::Instance->DealAdventureCards();
     for (std::size_t i = 0; i < cards.size() && first + i < RewardCards.size(); ++i) {
         SetCard(*RewardCards[first + i], cards[i]);
     }

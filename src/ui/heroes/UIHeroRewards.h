@@ -13,12 +13,11 @@ class Label;
 class UIHeroesPanel;
 class UIRewardCard;
 
-// The reward view of a finished adventure: rolls reward cards, gives them at once and turns them
-// face up; four after a win, two after a loss with two more offered for a rewarded video.
+// The reward view of a finished adventure: deals the adventure's reward cards (the rewards
+// manager's pairs, granted at once) and turns them face up; four after a win, two after a loss with two more
+// offered for a rewarded video.
 class UIHeroRewards : public UIObject {
 public:
-    // One flag per card kind (generator, character, resource, hero): resources and heroes only.
-    const std::vector<int> RewardsToRoll = {0, 0, 1, 1};
     UIHeroesPanel* HeroesPanel = nullptr;
     std::vector<UIRewardCard*> RewardCards;
     Button* VideoButton = nullptr;

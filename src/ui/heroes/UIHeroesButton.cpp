@@ -7,7 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "heroes/AdventureData.h"
-#include "scene/TownLayout.h"
+#include "ui/framework/TownScale.h"
 #include "ui/framework/UIHeroesController.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPrefabs.h"
@@ -30,7 +30,7 @@ UIHeroesButton& UIHeroesButton::CreatePrefab(GameObject& hudLayer, UIManager& ma
     // the plots, so it covers no building.
     constexpr float Width = 176.0f;
     constexpr float Left =
-        Canvas::Width * 0.5f + TownLayout::PlotsInnerEdge * TownLayout::UnitSize - 8.0f - Width;
+        Canvas::Width * 0.5f + TownScale::PlotsInnerEdge * TownScale::UnitSize - 8.0f - Width;
     GameObject& root = UIPrefabs::Node(hudLayer, "HeroesSideButton", Rect{Left, 440, Width, 232});
     auto& heroesButton = root.AddComponent<UIHeroesButton>();
     Image& face =

@@ -5,7 +5,6 @@
 #include "engine/widgets/Animator.h"
 #include "engine/widgets/SceneSprite.h"
 #include "engine/widgets/SceneTappable.h"
-#include "scene/PanelOpenerObject.h"
 #include "ui/framework/UIQuestsController.h"
 
 #include <cmath>
@@ -64,11 +63,10 @@ UIQuestObjectAnimator& UIQuestObjectAnimator::CreatePrefab(GameObject& parent, i
     root.transform().Position = Vector3{x, 0.0f, z};
     auto& figure = root.AddComponent<UIQuestObjectAnimator>();
     figure.ID = id;
-    // A boat is as good a way to the harbour as the pier.
+    // Takes the taps the town turns into a way to the harbour.
     auto& tappable = root.AddComponent<SceneTappable>();
     tappable.Width = BoatWidth;
     tappable.Height = BoatHeight;
-    root.AddComponent<PanelOpenerObject>();
 
     GameObject& model = world.CreateGameObject("Boat Model", &root);
     model.transform().Position.Y = -Waterline * BoatHeight;

@@ -190,9 +190,7 @@ UIQuestsPanel& UIQuestsPanel::CreatePrefab(InterfaceBuild& build) {
     GameObject& card = modal.Card;
     auto& panel = modal.Root.AddComponent<UIQuestsPanel>();
     modal.Dim.OnClick.Subscribe([&panel] { panel.ClosePanel(); });
-    MetaPrefabs::CardCloseButton(card, "QuestsCloseButton").OnClick.Subscribe([&panel] {
-        panel.ClosePanel();
-    });
+    UIPrefabs::CardCloseButton(card, "QuestsCloseButton").OnClick.Subscribe([&panel] { panel.ClosePanel(); });
     for (int resource = 0; resource < ResourceKindCount; ++resource) {
         panel.RewardResourceImages.emplace_back(UIPrefabs::ResourcePicture(resource));
     }

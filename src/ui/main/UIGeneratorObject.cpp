@@ -13,8 +13,7 @@
 #include "engine/widgets/SceneTappable.h"
 #include "engine/widgets/SceneTransform.h"
 #include "generators/GeneratorData.h"
-#include "scene/GameSceneManager.h"
-#include "scene/TownLayout.h"
+#include "ui/framework/TownScale.h"
 #include "ui/framework/UIGeneratorsController.h"
 #include "ui/framework/UIObject.h"
 #include "ui/main/UIFlyingIcons.h"
@@ -31,7 +30,7 @@ namespace {
 constexpr float ProgressBarWidth = 0.24f;
 constexpr float ProgressBarHeight = 0.028f;
 // The pictures put the middle of their plot a little above their bottom edge.
-constexpr float Sink = -TownLayout::BuildingAnchor * TownLayout::BuildingHeight;
+constexpr float Sink = -TownScale::BuildingAnchor * TownScale::BuildingHeight;
 constexpr float BubbleWidth = 0.085f;
 constexpr float BubbleHeight = BubbleWidth * 112.0f / 96.0f;
 // Beside the marker, over the right-hand half of the roof.
@@ -42,7 +41,7 @@ constexpr float MarkerBounce = 0.015f;
 constexpr float EmptyPlotRoof = 0.17f;
 constexpr float OverlayGap = 0.006f;
 // A building's strip of screen ends where the ground line of the row behind runs.
-constexpr float StripTop = TownLayout::RowSpacing * TownLayout::Tilt;
+constexpr float StripTop = TownScale::RowSpacing * TownScale::Tilt;
 constexpr float TimeLeftFont = 40.0f;
 constexpr float FloatingTextFont = 44.0f;
 // Where the floating texts start, just over the ground line.
@@ -54,12 +53,12 @@ constexpr float MarkerDepth = -0.03f;
 constexpr float BubbleDepth = -0.05f;
 constexpr float TimerDepth = -0.02f;
 constexpr float LiftForDepth(float depth) {
-    return -depth * TownLayout::Tilt;
+    return -depth * TownScale::Tilt;
 }
 
 // A scene text's height in scene units: a line of the interface font is about 1.17 of its size.
 constexpr float TextHeight(float fontSize) {
-    return fontSize * 1.17f / TownLayout::UnitSize;
+    return fontSize * 1.17f / TownScale::UnitSize;
 }
 
 // The bar with the time left just over it.
@@ -96,8 +95,8 @@ void UIGeneratorObject::Awake() {
         for (std::size_t i = 0; i < _dataReference->ObjectModels.size(); ++i) {
             GameObject& model = scene.CreateGameObject("Model " + std::to_string(i), ModelsParentObject);
             model.SetActive(false);
-            model.AddComponent<SceneSprite>(_dataReference->ObjectModels[i], TownLayout::BuildingWidth,
-                                            TownLayout::BuildingHeight);
+            model.AddComponent<SceneSprite>(_dataReference->ObjectModels[i], TownScale::BuildingWidth,
+                                            TownScale::BuildingHeight);
             GeneratorLevels.push_back(&model);
         }
     }
@@ -191,7 +190,7 @@ float UIGeneratorObject::RoofHeight() const {
             return *roof;
         }
     }
-    return Sink + TownLayout::BuildingHeight;
+    return Sink + TownScale::BuildingHeight;
 }
 
 void UIGeneratorObject::PlaceOverlays() {
@@ -319,10 +318,10 @@ void UIGeneratorObject::OnGenerated(int id) {
 
 void UIGeneratorObject::Tapped() {
     // A locked plot has no building to tap yet.
-    if (!_dataReference->Unlocked || GameSceneManager::Instance == nullptr) {
+    if (!_dataReference->Unlocked) {
         return;
     }
-    GameSceneManager::Instance->OpenGeneratorPanel(ID);
+    OnTapped.Raise(ID);
 }
 
 UIGeneratorObject& UIGeneratorObject::CreatePrefab(GameObject& parent, int id, float x, float z) {
@@ -343,8 +342,8 @@ UIGeneratorObject& UIGeneratorObject::CreatePrefab(GameObject& parent, int id, f
     // The scaffolding stands just in front of the model, so it is drawn over it.
     GameObject& scaffolding = world.CreateGameObject("Scaffolding", &root);
     scaffolding.transform().Position = Vector3{0.0f, sink, -0.01f};
-    scaffolding.AddComponent<SceneSprite>("art/scene/scaffolding", TownLayout::BuildingWidth,
-                                          TownLayout::BuildingHeight);
+    scaffolding.AddComponent<SceneSprite>("art/scene/scaffolding", TownScale::BuildingWidth,
+                                          TownScale::BuildingHeight);
     scaffolding.SetActive(false);
     building.UpgradeAnimation = &scaffolding;
 
@@ -365,7 +364,7 @@ UIGeneratorObject& UIGeneratorObject::CreatePrefab(GameObject& parent, int id, f
 
     GameObject& particles = world.CreateGameObject("Upgrade Finished Particles", &root);
     building.UpgradeFinishedParticles = &particles.AddComponent<ParticleEffect>();
-    building.UpgradeFinishedParticles->OriginLift = TownLayout::BuildingHeight * TownLayout::UnitSize * 0.6f;
+    building.UpgradeFinishedParticles->OriginLift = TownScale::BuildingHeight * TownScale::UnitSize * 0.6f;
 
     GameObject& marker = world.CreateGameObject("Action Marker", &root);
     marker.transform().Position.Z = MarkerDepth;
@@ -381,8 +380,8 @@ UIGeneratorObject& UIGeneratorObject::CreatePrefab(GameObject& parent, int id, f
 
     GameObject& locked = world.CreateGameObject("Locked Plot", &root);
     locked.transform().Position.Y = sink;
-    locked.AddComponent<SceneSprite>("art/scene/plot_locked", TownLayout::BuildingWidth,
-                                     TownLayout::BuildingHeight);
+    locked.AddComponent<SceneSprite>("art/scene/plot_locked", TownScale::BuildingWidth,
+                                     TownScale::BuildingHeight);
     GameObject& lockedText = world.CreateGameObject("Locked Label", &locked);
     lockedText.transform().Position = Vector3{0.0f, -sink + 0.03f, -0.04f};
     building.LockedLabel = &lockedText.AddComponent<SceneLabel>("", 44.0f);

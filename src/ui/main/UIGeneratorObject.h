@@ -16,7 +16,7 @@ struct GeneratorData;
 // One building of the town: the model of its tier, scaffolding with a progress bar and the time
 // left while a construction or tier upgrade runs, a burst of particles when one finishes, a
 // bouncing marker when a level or tier can be bought, and floating "+" texts as it earns. A tap
-// opens its panel. Redraws on the interface refresh; the end of an upgrade is seen there.
+// asks for its panel. Redraws on the interface refresh; the end of an upgrade is seen there.
 class UIGeneratorObject : public UIObject {
 public:
     int ID = 0;
@@ -41,6 +41,8 @@ public:
     SceneSprite* StoredBubbleSprite = nullptr;
     // Played when the store is collected.
     AudioSource* CollectSound = nullptr;
+    // A tap on the building, with its id; the town sends it on to the building's panel.
+    Event<int> OnTapped;
     GeneratorData* _dataReference = nullptr;
     int activeLevel = -1;
     bool upgradingShown = false;
@@ -52,6 +54,7 @@ public:
 
     void ShowGeneratorLevel(int level);
     void OnGenerated(int id);
+    // Raises OnTapped for a building, not for a locked plot.
     void Tapped();
     // The bubble's tap: pays the store with the flying icons, a floating amount and a chime.
     void CollectStored();

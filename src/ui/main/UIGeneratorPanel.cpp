@@ -45,24 +45,10 @@ std::string Amount(int resourceId, double amount) {
     return resourceId == Gold ? TextFormatter::ToCurrency(amount) : TextFormatter::ToString(amount);
 }
 
-// The value a shortened amount reads as ("1.1a" reads as 1100), so a preview can promise
-// exactly the change the player will see.
-double ShownValue(double amount) {
-    const std::string text = TextFormatter::ToString(amount);
-    std::size_t digits = 0;
-    const double number = std::stod(text, &digits);
-    double magnitude = 1.0;
-    if (digits < text.size()) {
-        for (char letter = 'a'; letter <= text[digits]; ++letter) {
-            magnitude *= 1000.0;
-        }
-    }
-    return number * magnitude;
-}
-
 // What buying changes on screen: the difference of the two amounts as they are written.
 std::string ShownIncrease(int resourceId, double before, double after) {
-    return "+" + Amount(resourceId, std::max(0.0, ShownValue(after) - ShownValue(before)));
+    return "+" + Amount(resourceId,
+                        std::max(0.0, TextFormatter::ShownValue(after) - TextFormatter::ShownValue(before)));
 }
 
 // A slow building's rate reads better per minute or per hour than as 0.0 a second.
@@ -313,9 +299,9 @@ UIGeneratorPanel& UIGeneratorPanel::CreatePrefab(GameObject& parent) {
     modal.Dim.OnClick.Subscribe([&panel] { panel.ClosePanel(); });
     panel.GeneratorName = card.FindChild("GeneratorPanelCardTitle")->GetComponent<Label>();
     panel.GeneratorName->ShrinkToFit = true;
-    UIPrefabs::CloseButton(card, "GeneratorPanelClose",
-                           Rect{-20, 20, UIStyle::CloseButton, UIStyle::CloseButton})
-        .OnClick.Subscribe([&panel] { panel.ClosePanel(); });
+    UIPrefabs::CardCloseButton(card, "GeneratorPanelClose").OnClick.Subscribe([&panel] {
+        panel.ClosePanel();
+    });
 
     Image& tile =
         UIPrefabs::Panel(card, "GeneratorImageTile", Rect{48, 200, 300, 300}, Color::Hex(0xDDF3FF), 32.0f);

@@ -76,9 +76,7 @@ UILevelUpPanel& UILevelUpPanel::CreatePrefab(GameObject& parent) {
     GameObject& root = modal.Root;
     GameObject& card = modal.Card;
     auto& panel = root.AddComponent<UILevelUpPanel>();
-    UIPrefabs::CloseButton(card, "LevelUpPanelClose",
-                           Rect{-20, 20, UIStyle::CloseButton, UIStyle::CloseButton})
-        .OnClick.Subscribe([&panel] { panel.ClosePanel(); });
+    UIPrefabs::CardCloseButton(card, "LevelUpPanelClose").OnClick.Subscribe([&panel] { panel.ClosePanel(); });
     panel.LevelUpImage = &UIPrefabs::Picture(card, "LevelUpImage", Rect{0, 196, 300, 300}, "", Anchor::Top);
     panel.LevelUpText =
         &UIPrefabs::Text(card, "LevelUpText", Rect{48, 516, 864, 150}, "", UIStyle::BodySize, UIStyle::Text);

@@ -87,9 +87,9 @@ UIUpgradingGeneratorPanel& UIUpgradingGeneratorPanel::CreatePrefab(GameObject& p
     auto& panel = modal.Root.AddComponent<UIUpgradingGeneratorPanel>();
     modal.Dim.OnClick.Subscribe([&panel] { panel.ClosePanel(); });
     panel.GeneratorName = card.FindChild("UpgradingGeneratorPanelCardTitle")->GetComponent<Label>();
-    UIPrefabs::CloseButton(card, "UpgradingGeneratorPanelClose",
-                           Rect{-20, 20, UIStyle::CloseButton, UIStyle::CloseButton})
-        .OnClick.Subscribe([&panel] { panel.ClosePanel(); });
+    UIPrefabs::CardCloseButton(card, "UpgradingGeneratorPanelClose").OnClick.Subscribe([&panel] {
+        panel.ClosePanel();
+    });
 
     panel.GeneratorLevel = &UIPrefabs::Text(card, "GeneratorLevel", Rect{48, 196, 864, 80}, "",
                                             UIStyle::TitleSize, UIStyle::Text);

@@ -12,10 +12,6 @@
 
 namespace MetaPrefabs {
 
-Button& CardCloseButton(GameObject& card, const std::string& name) {
-    return UIPrefabs::CloseButton(card, name, Rect{-20, 20, UIStyle::CloseButton, UIStyle::CloseButton});
-}
-
 Button& IconButton(GameObject& parent, const std::string& name, Rect rect, const std::string& picture,
                    const std::string& caption, Color color, Anchor anchor) {
     Button& button = UIPrefabs::TextButton(parent, name, rect, caption, color, anchor, UIStyle::NumberSize);

@@ -15,9 +15,6 @@ class UIObject;
 // share, on top of the interface-wide ones in UIPrefabs.
 namespace MetaPrefabs {
 
-// The close cross at a card's top right, in the title band.
-Button& CardCloseButton(GameObject& card, const std::string& name);
-
 // A main-action button with a picture at its left and a caption beside it (a price, an amount):
 // the caption is the label `name` + "Label", the picture `name` + "Icon".
 Button& IconButton(GameObject& parent, const std::string& name, Rect rect, const std::string& picture,

@@ -130,7 +130,7 @@ UIAchivementsPanel& UIAchivementsPanel::CreatePrefab(InterfaceBuild& build) {
     GameObject& card = modal.Card;
     auto& panel = modal.Root.AddComponent<UIAchivementsPanel>();
     modal.Dim.OnClick.Subscribe([&panel] { panel.ClosePanel(); });
-    MetaPrefabs::CardCloseButton(card, "AchivementsCloseButton").OnClick.Subscribe([&panel] {
+    UIPrefabs::CardCloseButton(card, "AchivementsCloseButton").OnClick.Subscribe([&panel] {
         panel.ClosePanel();
     });
     GameObject& viewport =

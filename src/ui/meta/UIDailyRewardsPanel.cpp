@@ -102,7 +102,7 @@ UIDailyRewardsPanel& UIDailyRewardsPanel::CreatePrefab(InterfaceBuild& build) {
     GameObject& card = modal.Card;
     auto& panel = modal.Root.AddComponent<UIDailyRewardsPanel>();
     modal.Dim.OnClick.Subscribe([&panel] { panel.ClosePanel(); });
-    MetaPrefabs::CardCloseButton(card, "DailyRewardsCloseButton").OnClick.Subscribe([&panel] {
+    UIPrefabs::CardCloseButton(card, "DailyRewardsCloseButton").OnClick.Subscribe([&panel] {
         panel.ClosePanel();
     });
     panel.NextRewardText = &UIPrefabs::Text(card, "DailyRewardsNextText", Rect{0, 184, GridWidth, 72}, "",

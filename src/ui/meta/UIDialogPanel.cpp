@@ -144,9 +144,7 @@ void UIDialogPanel::CreatePrefab(InterfaceBuild& build) {
     GameObject& card = modal.Card;
     auto& panel = modal.Root.AddComponent<UIDialogPanel>();
     panel.TitleText = card.FindChild("DialogPanelCardTitle")->GetComponent<Label>();
-    MetaPrefabs::CardCloseButton(card, "DialogCloseButton").OnClick.Subscribe([&panel] {
-        panel.ClosePanel();
-    });
+    UIPrefabs::CardCloseButton(card, "DialogCloseButton").OnClick.Subscribe([&panel] { panel.ClosePanel(); });
 
     GameObject& scene = UIPrefabs::Node(card, "DialogScene", Rect{48, SceneTop, Inner, SceneHeight});
     for (int i = 0; i < Backgrounds; ++i) {

@@ -96,9 +96,9 @@ void UIExtraCashPanel::CreatePrefab(InterfaceBuild& build) {
         build.PanelLayer, "ExtraCashPanel", Rect{0, 0, UIStyle::PanelWidth, 1220}, "Welcome back!");
     auto& panel = modal.Root.AddComponent<UIExtraCashPanel>();
     GameObject& card = modal.Card;
-    UIPrefabs::CloseButton(card, "ExtraCashCloseButton",
-                           Rect{-20, 20, UIStyle::CloseButton, UIStyle::CloseButton})
-        .OnClick.Subscribe([&panel] { panel.ClosePanel(); });
+    UIPrefabs::CardCloseButton(card, "ExtraCashCloseButton").OnClick.Subscribe([&panel] {
+        panel.ClosePanel();
+    });
     UIPrefabs::Picture(card, "ExtraCashPicture", Rect{0, UIStyle::TitleBandHeight + 16, 520, 300},
                        "art/welcome/night_town", Anchor::Top);
 

@@ -6,8 +6,8 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "rewards/VideoRewardType.h"
-#include "scene/TownLayout.h"
 #include "ui/InterfaceScene.h"
+#include "ui/framework/TownScale.h"
 #include "ui/framework/UIDailyRewardsController.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPanel.h"
@@ -27,7 +27,7 @@ constexpr float CaptionHeight = 52.0f;
 constexpr float Step = ButtonSize + CaptionHeight + UIStyle::Gap;
 constexpr float ColumnTop = 440.0f;
 // Down the left bank of the river, between it and the plots, so the column covers no building.
-constexpr float ColumnLeft = Canvas::Width * 0.5f - TownLayout::PlotsInnerEdge * TownLayout::UnitSize + 8.0f;
+constexpr float ColumnLeft = Canvas::Width * 0.5f - TownScale::PlotsInnerEdge * TownScale::UnitSize + 8.0f;
 
 // A round button with its picture and a caption on a dark pill below it, for reading over the town,
 // together in an entry named `name` + "Entry".

@@ -4,10 +4,10 @@
 #include "core/TextFormatter.h"
 #include "engine/Services.h"
 #include "engine/widgets/Camera.h"
-#include "scene/ResourceSpawner.h"
 #include "ui/framework/UICollectiblesController.h"
 #include "ui/framework/UIStyle.h"
 #include "ui/main/UITextSpawner.h"
+#include "ui/meta/PickupSpot.h"
 
 #include <algorithm>
 
@@ -39,8 +39,8 @@ void UIResourceSpawningManager::OnDestroy() {
     }
 }
 
-void UIResourceSpawningManager::RegisterToResourceSpawners(ResourceSpawner* spawner, bool gems) {
-    std::vector<ResourceSpawner*>& spots = gems ? gemSpawners : resourceSpawners;
+void UIResourceSpawningManager::RegisterToResourceSpawners(PickupSpot* spawner, bool gems) {
+    std::vector<PickupSpot*>& spots = gems ? gemSpawners : resourceSpawners;
     // A spot counts once however often it is enabled.
     if (std::find(spots.begin(), spots.end(), spawner) != spots.end()) {
         return;
@@ -51,8 +51,8 @@ void UIResourceSpawningManager::RegisterToResourceSpawners(ResourceSpawner* spaw
     }
 }
 
-void UIResourceSpawningManager::RemoeFromResourceSpawners(ResourceSpawner* spawner, bool gems) {
-    std::vector<ResourceSpawner*>& spots = gems ? gemSpawners : resourceSpawners;
+void UIResourceSpawningManager::RemoeFromResourceSpawners(PickupSpot* spawner, bool gems) {
+    std::vector<PickupSpot*>& spots = gems ? gemSpawners : resourceSpawners;
     // Only a registered spot is taken off the count, so the count never drifts below the spots.
     if (std::erase(spots, spawner) == 0) {
         return;
@@ -63,7 +63,7 @@ void UIResourceSpawningManager::RemoeFromResourceSpawners(ResourceSpawner* spawn
 }
 
 void UIResourceSpawningManager::Spawn(int resourceIndex) {
-    std::vector<ResourceSpawner*>* spots = nullptr;
+    std::vector<PickupSpot*>* spots = nullptr;
     if (resourceIndex == Gems) {
         spots = &gemSpawners;
     } else if (resourceIndex == Gold) {

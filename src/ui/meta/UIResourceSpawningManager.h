@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-class ResourceSpawner;
+class PickupSpot;
 class UITextSpawner;
 
 // Hands each pick-up the game asks for to a random active spot of its kind, and shows what a
@@ -24,9 +24,9 @@ public:
     void OnDestroy() override;
 
     // A spot became active: it counts towards the coin interval and may be picked.
-    void RegisterToResourceSpawners(ResourceSpawner* spawner, bool gems);
+    void RegisterToResourceSpawners(PickupSpot* spawner, bool gems);
     // A spot became inactive: undoes the registration.
-    void RemoeFromResourceSpawners(ResourceSpawner* spawner, bool gems);
+    void RemoeFromResourceSpawners(PickupSpot* spawner, bool gems);
     // Pays the pick-up and shows the amount at `position` (a world position).
     void ResourceCollected(int resourceId, const Vector3& position);
     // Pays the pick-up and shows the amount at the display's own place.
@@ -41,8 +41,8 @@ private:
     // Where a collected amount starts rising so that it never rises under the top bar.
     Vector3 TextStart(const Vector3& position) const;
 
-    std::vector<ResourceSpawner*> resourceSpawners;
-    std::vector<ResourceSpawner*> gemSpawners;
+    std::vector<PickupSpot*> resourceSpawners;
+    std::vector<PickupSpot*> gemSpawners;
     Event<int>::Token _spawnToken = 0;
     bool _subscribed = false;
 };

@@ -96,7 +96,7 @@ UITimeSkipPanel& UITimeSkipPanel::CreatePrefab(InterfaceBuild& build) {
     GameObject& card = modal.Card;
     auto& panel = modal.Root.AddComponent<UITimeSkipPanel>();
     modal.Dim.OnClick.Subscribe([&panel] { panel.ClosePanel(); });
-    MetaPrefabs::CardCloseButton(card, "TimeSkipCloseButton").OnClick.Subscribe([&panel] {
+    UIPrefabs::CardCloseButton(card, "TimeSkipCloseButton").OnClick.Subscribe([&panel] {
         panel.ClosePanel();
     });
     UIPrefabs::Text(card, "TimeSkipIntro", Rect{48, IntroTop, Inner, 136},

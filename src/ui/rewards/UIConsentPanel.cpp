@@ -35,9 +35,9 @@ void UIConsentPanel::CreatePrefab(InterfaceBuild& build) {
     GameObject& root = modal.Root;
     GameObject& card = modal.Card;
     auto& panel = root.AddComponent<UIConsentPanel>();
-    UIPrefabs::CloseButton(card, "ConsentCloseButton",
-                           Rect{-20, 20, UIStyle::CloseButton, UIStyle::CloseButton})
-        .OnClick.Subscribe([&panel] { panel.ClosePanel(); });
+    UIPrefabs::CardCloseButton(card, "ConsentCloseButton").OnClick.Subscribe([&panel] {
+        panel.ClosePanel();
+    });
     UIPrefabs::TextRow(card, "ConsentText", Rect{48, 200, 864, 300},
                        "We would love to know how Quillbrook is played. May we send anonymous "
                        "play statistics? Nothing that says who you are is ever sent.");

@@ -40,9 +40,7 @@ void UIPromoPanel::CreatePrefab(InterfaceBuild& build) {
         build.PanelLayer, "PromoPanel", Rect{0, 0, UIStyle::PanelWidth, 1240}, "Offer of the day");
     auto& panel = modal.Root.AddComponent<UIPromoPanel>();
     GameObject& card = modal.Card;
-    UIPrefabs::CloseButton(card, "PromoCloseButton",
-                           Rect{-20, 20, UIStyle::CloseButton, UIStyle::CloseButton})
-        .OnClick.Subscribe([&panel] { panel.ClosePanel(); });
+    UIPrefabs::CardCloseButton(card, "PromoCloseButton").OnClick.Subscribe([&panel] { panel.ClosePanel(); });
     UIPrefabs::Picture(card, "PromoBanner", Rect{0, UIStyle::TitleBandHeight + 24, 880, 520},
                        "art/shop/promo_banner", Anchor::Top);
     panel.OfferText = &UIPrefabs::TextRow(card, "PromoText", Rect{40, 730, 880, 220}, "");

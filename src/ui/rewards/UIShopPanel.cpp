@@ -107,9 +107,9 @@ void UIShopPanel::CreatePrefab(InterfaceBuild& build) {
         build.PanelLayer, "ShopPanel", Rect{0, 40, UIStyle::PanelWidth, CardHeight}, "Gem shop");
     auto& panel = modal.Root.AddComponent<UIShopPanel>();
     modal.Dim.OnClick.Subscribe([&panel] { panel.ClosePanel(); });
-    UIPrefabs::CloseButton(modal.Card, "ShopCloseButton",
-                           Rect{-20, 20, UIStyle::CloseButton, UIStyle::CloseButton})
-        .OnClick.Subscribe([&panel] { panel.ClosePanel(); });
+    UIPrefabs::CardCloseButton(modal.Card, "ShopCloseButton").OnClick.Subscribe([&panel] {
+        panel.ClosePanel();
+    });
 
     constexpr float RowX = 32.0f;
     constexpr float RowWidth = UIStyle::PanelWidth - 2 * RowX;

@@ -1,4 +1,4 @@
-#include "ui/heroes/HeroesPrefabs.h"
+#include "ui/heroes/HeroesPanels.h"
 
 #include "engine/GameObject.h"
 #include "engine/widgets/Button.h"

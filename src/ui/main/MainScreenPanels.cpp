@@ -1,4 +1,4 @@
-#include "ui/main/UIMainScreen.h"
+#include "ui/main/MainScreenPanels.h"
 
 #include "ui/InterfaceScene.h"
 #include "ui/framework/UIManager.h"
@@ -12,7 +12,7 @@
 #include "ui/main/UIUpgradingGeneratorPanel.h"
 #include "ui/menus/UIBottomPanel.h"
 
-void BuildMainScreen(InterfaceBuild& build) {
+void BuildMainScreenPanels(InterfaceBuild& build) {
     UITopPanel::CreatePrefab(build.HudLayer);
     UINextGoalPanel::CreatePrefab(build.HudLayer);
     build.Manager.RewardCollectorAnimator = &UIRewardCollectionAnimator::CreatePrefab(build.HudLayer);

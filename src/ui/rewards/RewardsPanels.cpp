@@ -1,4 +1,4 @@
-#include "ui/rewards/UIRewardsPanels.h"
+#include "ui/rewards/RewardsPanels.h"
 
 #include "ui/rewards/UIChestPanel.h"
 #include "ui/rewards/UIPromoPanel.h"
