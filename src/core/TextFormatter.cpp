@@ -47,11 +47,10 @@ Decimal ToDecimal(double amount) {
     return result;
 }
 
-std::string NonFinite(double amount) {
-    if (std::isnan(amount)) {
-        return "NaN";
-    }
-    return amount < 0 ? "-Infinity" : "Infinity";
+// An amount past what a double holds (or what such an amount turned into) is never written as
+// "Infinity" or "NaN": it reads as the most there can be.
+std::string Uncountable(double amount) {
+    return amount < 0 ? "-MAX" : "MAX";
 }
 
 // Adds one to a string of decimal digits.
@@ -127,10 +126,16 @@ ClockParts Split(float amount) {
 } // namespace
 
 std::string TextFormatter::ToCurrency(double amount) {
+    if (!std::isfinite(amount)) {
+        return Uncountable(amount);
+    }
     return currencySymbol + ToString(amount);
 }
 
 std::string TextFormatter::ToString(double amount) {
+    if (!std::isfinite(amount)) {
+        return Uncountable(amount);
+    }
     for (std::size_t i = valueMagnitudes.size(); i-- > 0;) {
         if (valueMagnitudes[i] < amount) {
             return ToStringPrecision(amount / valueMagnitudes[i]) + currencySuffixes[i];
@@ -180,7 +185,7 @@ double TextFormatter::ShownValue(double amount) {
 
 std::string TextFormatter::ToStringFull(double amount) {
     if (!std::isfinite(amount)) {
-        return NonFinite(amount);
+        return Uncountable(amount);
     }
     if (amount == 0.0) {
         return "0";
@@ -219,7 +224,7 @@ std::string TextFormatter::ToStringFull(double amount) {
 
 std::string TextFormatter::ToStringPrecision(double amount) {
     if (!std::isfinite(amount)) {
-        return NonFinite(amount);
+        return Uncountable(amount);
     }
     if (std::fmod(amount, 1.0) != 0.0) {
         return OneDecimal(amount);

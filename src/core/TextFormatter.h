@@ -5,7 +5,8 @@
 // Every amount and time the interface shows goes through here. Amounts are shortened with one
 // letter per power of a thousand ("a" thousands, "b" millions ... "i" for 10^27), money gets a
 // dollar sign, and times become minutes:seconds or hours:minutes:seconds. Stateless; the decimal
-// separator is always a point, whatever the device's language.
+// separator is always a point, whatever the device's language. An amount past what the game can
+// count (infinite, or NaN) reads "MAX" in every form.
 class TextFormatter {
 public:
     // "$" followed by ToString(amount).

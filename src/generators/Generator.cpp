@@ -71,10 +71,14 @@ double Generator::OutputPerGeneration(int resourceId, int level) const {
 }
 
 double Generator::OutputPerGeneration(int resourceId, int level, int tier) const {
+    const double base = _data->BaseResourceGeneration[resourceId] * tier;
+    // Nothing made stays nothing, even where the growth has overflowed (zero times infinity is NaN).
+    if (base == 0.0) {
+        return 0.0;
+    }
     const float growth = powf(_data->ResourceGenerationMultipler[resourceId], static_cast<float>(level));
     const float modifier = _upgradesManager->ModifierForType(UpgradeType::GenerateAmount) + 1.0f;
-    return _data->BaseResourceGeneration[resourceId] * tier * static_cast<double>(growth) *
-           static_cast<double>(modifier);
+    return base * static_cast<double>(growth) * static_cast<double>(modifier);
 }
 
 double Generator::ResourcePerSecond(int resourceId) const {

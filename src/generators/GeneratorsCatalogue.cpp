@@ -3,6 +3,7 @@
 #include "core/CatalogueBuild.h"
 #include "core/DataProvider.h"
 #include "core/Resources.h"
+#include "generators/GeneratorGrowthCheck.h"
 #include "generators/UpgradableType.h"
 #include "generators/UpgradeType.h"
 
@@ -172,6 +173,7 @@ const CatalogueTable& GeneratorsCatalogue() {
                      ArraySection("GeneratorsData", &DataProvider::GeneratorsData, ReadFields,
                                   CheckGenerators),
                      ArraySection("UpgradesData", &DataProvider::UpgradesData, ReadFields, CheckUpgrades)},
+        .ContentChecks = {CheckGrowthStaysCountable},
     };
     return table;
 }

@@ -92,7 +92,10 @@ Generator* GeneratorsManager::GetGenerator(int id) const {
 }
 
 bool GeneratorsManager::CanBuyLevel(int id) const {
-    return !IsAtMaxLevel(id) && _economyManger->CanSpendResources(GetGeneratorData(id)->UpgradeCost());
+    // A price past what the game can count is refused even to a balance that has overflowed too.
+    const GeneratorData& record = *GetGeneratorData(id);
+    return !IsAtMaxLevel(id) && record.PriceIsCountable() &&
+           _economyManger->CanSpendResources(record.UpgradeCost());
 }
 
 double GeneratorsManager::GetExpPerUpgrade(int id) const {

@@ -1,6 +1,17 @@
 #include "generators/UpgradableData.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// A resource the level does not charge stays free however far the growth has run: an overflowed
+// power times zero would be NaN, a price no balance could ever meet.
+double Grown(double base, double growth) {
+    return base == 0.0 ? 0.0 : growth * base;
+}
+
+} // namespace
 
 double UpgradableData::CostGrowth() const {
     return static_cast<double>(powf(CostMultipler, static_cast<float>(CurrentLevel)));
@@ -11,9 +22,14 @@ std::vector<double> UpgradableData::UpgradeCost() const {
     std::vector<double> cost;
     cost.reserve(BaseUpgradeCosts.size());
     for (const double base : BaseUpgradeCosts) {
-        cost.push_back(growth * base);
+        cost.push_back(Grown(base, growth));
     }
     return cost;
+}
+
+bool UpgradableData::PriceIsCountable() const {
+    const std::vector<double> cost = UpgradeCost();
+    return std::all_of(cost.begin(), cost.end(), [](double price) { return std::isfinite(price); });
 }
 
 std::vector<double> UpgradableData::UpgradeCostForLevels(int count) const {
@@ -22,14 +38,14 @@ std::vector<double> UpgradableData::UpgradeCostForLevels(int count) const {
         const double growth =
             static_cast<double>(powf(CostMultipler, static_cast<float>(CurrentLevel + step)));
         for (std::size_t r = 0; r < BaseUpgradeCosts.size(); ++r) {
-            total[r] += growth * BaseUpgradeCosts[r];
+            total[r] += Grown(BaseUpgradeCosts[r], growth);
         }
     }
     return total;
 }
 
 double UpgradableData::UpgradeResourceCost(int resourceId) const {
-    return BaseUpgradeCosts[resourceId] * CostGrowth();
+    return Grown(BaseUpgradeCosts[resourceId], CostGrowth());
 }
 
 bool UpgradableData::HasThresholdFor(int tier) const {

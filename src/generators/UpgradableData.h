@@ -34,6 +34,9 @@ struct UpgradableData {
     // The price of the next level, one entry per entry of BaseUpgradeCosts.
     std::vector<double> UpgradeCost() const;
     double UpgradeResourceCost(int resourceId) const;
+    // False once the growth has run past what single precision holds: such a level reads "MAX"
+    // and cannot be bought.
+    bool PriceIsCountable() const;
     // The price of the next `count` levels together, each at the price its own level will have.
     std::vector<double> UpgradeCostForLevels(int count) const;
     int UpgradeTickRequired() const { return TicksForTierUpgrade * (CurrentTier + 1); }

@@ -97,10 +97,20 @@ TEST(TextFormatterTest, FullFormUsesFifteenDigitsAndExponentFromTenToTheFifteen)
     }
 }
 
-TEST(TextFormatterTest, NonFiniteAmountsAreNamed) {
-    EXPECT_EQ(TextFormatter::ToStringFull(std::nan("")), "NaN");
-    EXPECT_EQ(TextFormatter::ToString(std::nan("")), "NaN");
-    EXPECT_EQ(TextFormatter::ToStringFull(-std::numeric_limits<double>::infinity()), "-Infinity");
+TEST(TextFormatterTest, AmountsPastWhatTheGameCanCountReadMaxInEveryForm) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::vector<AmountCase> cases = {
+        {infinity, "MAX"},
+        {std::nan(""), "MAX"},
+        {-infinity, "-MAX"},
+    };
+    for (const auto& [amount, expected] : cases) {
+        // Never "$Infinityi": the money sign and the letters belong to amounts that can be counted.
+        EXPECT_EQ(TextFormatter::ToCurrency(amount), expected) << amount;
+        EXPECT_EQ(TextFormatter::ToString(amount), expected) << amount;
+        EXPECT_EQ(TextFormatter::ToStringFull(amount), expected) << amount;
+        EXPECT_EQ(TextFormatter::ToStringPrecision(amount), expected) << amount;
+    }
 }
 
 TEST(TextFormatterTest, ShownValueIsTheNumberTheTextReadsAs) {

@@ -36,6 +36,25 @@ TEST_F(GeneratorTest, OutputGrowsWithTierLevelAndModifier) {
     EXPECT_EQ(GeneratorAt(0).ResourcePerSecond(Gold), 0.0);
 }
 
+TEST_F(GeneratorTest, WhatIsNotMadeStaysZeroWhenTheGrowthOverflows) {
+    // Gold only, at a level where 1.5 to the level is past single precision; gems grow too.
+    generators = {MakeRunningGenerator(1, 1, 300)};
+    generators[0].BaseResourceGeneration = {10, 0};
+    generators[0].ResourceGenerationMultipler = {1.5f, 1.5f};
+    generators[0].BaseResourceStorage = {100, 100};
+    generators[0].StoredResources = {0, 0};
+    InitManagers();
+    Watch();
+    EXPECT_EQ(GeneratorAt(0).ResourcePerSecond(Gems), 0.0);
+    GeneratorAt(0).AddTicks(4, false);
+    ASSERT_EQ(paid.size(), 2u);
+    EXPECT_EQ(paid[Gems], 0.0);
+    EXPECT_EQ(economyData.Resources[Gems], 0.0);
+    // Before construction the tier is 0, and a tier of 0 makes nothing whatever the level.
+    generators[0].CurrentTier = 0;
+    EXPECT_EQ(GeneratorAt(0).ResourcePerSecond(Gold), 0.0);
+}
+
 TEST_F(GeneratorTest, ClockTicksGenerateEveryFourthTick) {
     generators = {MakeRunningGenerator(1, 1, 1)};
     InitManagers();

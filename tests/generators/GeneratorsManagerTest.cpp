@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.h"
 
+#include <limits>
+
 namespace {
 
 class GeneratorsManagerTest : public ManagersFixture {};
@@ -82,6 +84,27 @@ TEST_F(GeneratorsManagerTest, AnUnaffordableEntryRefusesTheLevel) {
     EXPECT_FALSE(raised);
     EXPECT_EQ(generators[0].CurrentLevel, 5);
     EXPECT_EQ(economyData.Resources, (std::vector<double>{1000, 0, 1, 0}));
+}
+
+TEST_F(GeneratorsManagerTest, APricePastWhatTheGameCanCountIsRefusedToAnyBalance) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    // One building priced in gold, one in bolts, both far past where 1.15 to the level overflows.
+    generators = {MakeRunningGenerator(1, 1, 5000), MakeRunningGenerator(2, 1, 5000)};
+    generators[0].BaseUpgradeCosts = {100, 0, 0};
+    generators[1].BaseUpgradeCosts = {0, 0, 5};
+    for (GeneratorData& record : generators) {
+        record.CostMultipler = 1.15f;
+    }
+    InitManagers();
+    // Even a balance that has overflowed too does not buy a level that reads "MAX".
+    economyData.Resources = {infinity, infinity, infinity, 0};
+    for (const int id : {1, 2}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(generatorsManager->CanBuyLevel(id));
+        generatorsManager->LevelUp(id);
+        EXPECT_EQ(generatorsManager->GetLevel(id), 5000);
+    }
+    EXPECT_EQ(player->GetExperience(), 0.0);
 }
 
 TEST_F(GeneratorsManagerTest, GrantedLevelsCostNothingAndRaiseNothing) {

@@ -64,6 +64,30 @@ TEST(UpgradeCost, GrowsInSinglePrecisionPerEntry) {
     EXPECT_EQ(data.UpgradeResourceCost(2), cost[2]);
 }
 
+TEST(UpgradeCost, AFreeResourceStaysFreeWhenTheGrowthOverflows) {
+    GeneratorData data;
+    data.BaseUpgradeCosts = {100, 0, 0};
+    data.CostMultipler = 1.15f;
+    struct Case {
+        int Level;
+        bool Countable;
+    };
+    // 1.15 to the power of 635 is past what single precision holds.
+    for (const Case& c : {Case{634, true}, Case{635, false}, Case{5000, false}}) {
+        SCOPED_TRACE(c.Level);
+        data.CurrentLevel = c.Level;
+        const std::vector<double> cost = data.UpgradeCost();
+        EXPECT_EQ(std::isfinite(cost[0]), c.Countable);
+        EXPECT_EQ(cost[1], 0.0) << "gems";
+        EXPECT_EQ(cost[2], 0.0) << "bolts";
+        EXPECT_EQ(data.UpgradeResourceCost(2), 0.0);
+        const std::vector<double> ten = data.UpgradeCostForLevels(10);
+        EXPECT_EQ(ten[1], 0.0);
+        EXPECT_EQ(ten[2], 0.0);
+        EXPECT_EQ(data.PriceIsCountable(), c.Countable);
+    }
+}
+
 TEST(UpgradeDuration, GrowsLinearlyWithTheTier) {
     GeneratorData data;
     data.TicksForTierUpgrade = 60;

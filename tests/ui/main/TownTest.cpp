@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -497,6 +498,46 @@ TEST_F(TownTest, BulkBuyingBuysTheLevelsOneByOneForTheirSummedPrice) {
     ASSERT_TRUE(Input::TapSceneObject(world(), "Building 1"));
     EXPECT_EQ(UIBulkBuy::Current(), UIBulkBuy::Mode::Ten);
     EXPECT_EQ(Text("BuyPointCaptionLevels"), "10 levels");
+}
+
+// Every text shown on screen under `object`.
+void ShownTexts(const GameObject& object, std::vector<std::string>& texts) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    if (const Label* label = object.GetComponent<Label>()) {
+        texts.push_back(label->Text);
+    }
+    for (const GameObject* child : object.Children()) {
+        ShownTexts(*child, texts);
+    }
+}
+
+TEST_F(TownTest, ALevelPastWhatTheGameCanCountReadsMaxAndCannotBeBought) {
+    BuildTown(1, 1);
+    // Past the last tier and so far up that both the price and the output have overflowed, with
+    // a balance that has overflowed too.
+    GeneratorData& stall = Record(TeaStall);
+    stall.CurrentTier = static_cast<int>(stall.LevelsForTier.size());
+    stall.CurrentLevel = 2000;
+    Manager<EconomyManager>().AddResource(Gold, std::numeric_limits<double>::infinity());
+    ASSERT_TRUE(Input::TapSceneObject(world(), "Building 1"));
+    Refresh();
+    EXPECT_EQ(Text("UpgradeCost"), "MAX");
+    EXPECT_FALSE(Widget<Button>("BuyPointButton").Interactable);
+    Input::PressButton(world(), "BuyPointButton");
+    EXPECT_EQ(stall.CurrentLevel, 2000);
+    EXPECT_EQ(Text("MoneyLabelValue"), "MAX");
+    EXPECT_EQ(Text("ResourcesPerSecondText"), "MAX/s");
+    std::vector<std::string> texts;
+    for (const std::string& root : world().RootObjectNames()) {
+        ShownTexts(*world().Find(root), texts);
+    }
+    for (const std::string& text : texts) {
+        for (const char* unreadable : {"inf", "Inf", "nan", "NaN"}) {
+            EXPECT_EQ(text.find(unreadable), std::string::npos) << text;
+        }
+    }
 }
 
 TEST_F(TownTest, TheRatePreviewIsTheChangeThePlayerWillSee) {
