@@ -113,7 +113,7 @@ WorldRenderer::~WorldRenderer() {
     if (_background != nullptr) {
         SDL_DestroyTexture(_background);
     }
-    for (SDL_Texture* layer : {_spare, _underDim, _frameLayer}) {
+    for (SDL_Texture* layer : {_spare, _underDim.Texture, _frameLayer.Texture}) {
         if (layer != nullptr) {
             SDL_DestroyTexture(layer);
         }
@@ -155,21 +155,28 @@ bool WorldRenderer::Draw(const World& world) {
     return _changed;
 }
 
-bool WorldRenderer::FrameLayerReady() {
-    if (_frameLayer != nullptr && (_frameWidth != _view.OutputWidth || _frameHeight != _view.OutputHeight)) {
-        SDL_DestroyTexture(_frameLayer);
-        _frameLayer = nullptr;
-        _frameFailed = false;
+bool WorldRenderer::FitToOutput(OutputLayer& layer) {
+    if (layer.Texture != nullptr &&
+        (layer.Width != _view.OutputWidth || layer.Height != _view.OutputHeight)) {
+        SDL_DestroyTexture(layer.Texture);
+        layer = OutputLayer{};
     }
-    if (_frameLayer == nullptr && !_frameFailed) {
-        _frameLayer = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                        _view.OutputWidth, _view.OutputHeight);
-        _frameFailed = _frameLayer == nullptr;
-        _frameWidth = _view.OutputWidth;
-        _frameHeight = _view.OutputHeight;
+    if (layer.Texture != nullptr || layer.Failed) {
+        return false;
+    }
+    layer.Texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      _view.OutputWidth, _view.OutputHeight);
+    layer.Failed = layer.Texture == nullptr;
+    layer.Width = _view.OutputWidth;
+    layer.Height = _view.OutputHeight;
+    return true;
+}
+
+bool WorldRenderer::FrameLayerReady() {
+    if (FitToOutput(_frameLayer)) {
         _shown.Clear();
     }
-    return _frameLayer != nullptr;
+    return _frameLayer.Texture != nullptr;
 }
 
 const GameObject* WorldRenderer::TopDimmingScreen(const GameObject& object, float alpha, float scale) const {
@@ -217,26 +224,15 @@ void WorldRenderer::DrawWorld(const World& world, const GameObject* canvas) {
         }
         return;
     }
-    CopyLayer(_underDim, _canvasClip);
+    CopyLayer(_underDim.Texture, _canvasClip);
     DrawCanvas(*canvas, CanvasPass::AfterDim, dim);
 }
 
 bool WorldRenderer::UnderDimReady(const World& world, const GameObject& canvas, const GameObject& dim) {
-    if (_underDim != nullptr &&
-        (_underDimWidth != _view.OutputWidth || _underDimHeight != _view.OutputHeight)) {
-        SDL_DestroyTexture(_underDim);
-        _underDim = nullptr;
-        _underDimFailed = false;
-    }
-    if (_underDim == nullptr && !_underDimFailed) {
-        _underDim = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                      _view.OutputWidth, _view.OutputHeight);
-        _underDimFailed = _underDim == nullptr;
-        _underDimWidth = _view.OutputWidth;
-        _underDimHeight = _view.OutputHeight;
+    if (FitToOutput(_underDim)) {
         _underDimSignature.clear();
     }
-    if (_underDim == nullptr || _target != nullptr) {
+    if (_underDim.Texture == nullptr || _target != nullptr) {
         return false;
     }
     // The dimming fades in and out: while its colour changes the layer is drawn every frame.
@@ -256,10 +252,10 @@ bool WorldRenderer::UnderDimReady(const World& world, const GameObject& canvas, 
     if (signature == _underDimSignature && ++_underDimAge < UnderDimRefreshFrames) {
         return true;
     }
-    if (!DrawInto(_underDim)) {
+    if (!DrawInto(_underDim.Texture)) {
         return false;
     }
-    _target = _underDim;
+    _target = _underDim.Texture;
     SetClip(_canvasClip);
     const int standIns = _pictures.StandInsThisFrame();
     DrawScene(world);
@@ -559,7 +555,7 @@ void WorldRenderer::ShowFrame() {
     const SDL_Rect whole{0, 0, _view.OutputWidth, _view.OutputHeight};
     const std::vector<SDL_Rect> areas = DrawList::Changed(_shown, _frame, whole);
     _changed = !areas.empty();
-    if (_changed && DrawInto(_frameLayer)) {
+    if (_changed && DrawInto(_frameLayer.Texture)) {
         const std::vector<DrawList::Op>& ops = _frame.Ops();
         const auto reaches = [&areas](const DrawList::Op& op) {
             return std::any_of(areas.begin(), areas.end(), [&op](const SDL_Rect& area) {
@@ -586,7 +582,7 @@ void WorldRenderer::ShowFrame() {
                     }
                 }
             }
-            DrawInto(_frameLayer);
+            DrawInto(_frameLayer.Texture);
             SDL_RenderSetClipRect(_renderer, nullptr);
             SDL_SetTextureBlendMode(_spare, SDL_BLENDMODE_NONE);
             for (const SDL_Rect& area : areas) {
@@ -606,8 +602,8 @@ void WorldRenderer::ShowFrame() {
     }
     DrawInto(nullptr);
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetTextureBlendMode(_frameLayer, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(_renderer, _frameLayer, nullptr, nullptr);
+    SDL_SetTextureBlendMode(_frameLayer.Texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_renderer, _frameLayer.Texture, nullptr, nullptr);
     ++_drawCalls;
     std::swap(_shown, _frame);
 }

@@ -167,6 +167,16 @@ private:
     bool _clipped = false;
     // What SDL draws into now (nullptr: the output).
     SDL_Texture* _currentTarget = nullptr;
+    // A render target the output's size, made again when that size changes (none where the
+    // renderer cannot make one).
+    struct OutputLayer {
+        SDL_Texture* Texture = nullptr;
+        int Width = 0;
+        int Height = 0;
+        bool Failed = false;
+    };
+    // Fits the layer to the output; true when it was made anew, so nothing it held is left.
+    bool FitToOutput(OutputLayer& layer);
     std::unordered_map<SDL_Texture*, std::uint64_t> _layerVersions;
     // What is on the screen: the frame drawn last, kept whole in a layer, and the list it was
     // drawn from; this frame's list is compared with it.
@@ -174,10 +184,7 @@ private:
     bool _changed = true;
     DrawList _frame;
     DrawList _shown;
-    SDL_Texture* _frameLayer = nullptr;
-    int _frameWidth = 0;
-    int _frameHeight = 0;
-    bool _frameFailed = false;
+    OutputLayer _frameLayer;
     std::map<std::pair<int, int>, SDL_Texture*> _corners;
     SDL_Texture* _sky = nullptr;
     int _skyWidth = 0;
@@ -197,10 +204,7 @@ private:
     int _scrollY = 0;
     // The scene and the canvas up to the dimming screen of an open panel, with what they were
     // drawn for and how many frames ago.
-    SDL_Texture* _underDim = nullptr;
-    int _underDimWidth = 0;
-    int _underDimHeight = 0;
-    bool _underDimFailed = false;
+    OutputLayer _underDim;
     std::vector<double> _underDimSignature;
     int _underDimAge = 0;
     int _drawCalls = 0;
