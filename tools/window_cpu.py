@@ -12,7 +12,7 @@ state's share of a core, and the ratio of each build's median to the first build
 Usage: python3 tools/window_cpu.py [--seconds N] [--rounds N] [--size WxH] [--threads]
                                    [--env NAME=VALUE] [--shots DIR] GAME [GAME...]
 GAME is the game's program (for example build/release/quillbrook).
-Needs Xvfb and xdotool (tools/setup-debian.sh installs them).
+Needs Xvfb, xdotool, xwininfo and, for --shots, ImageMagick: `tools/setup-debian.sh --display`.
 """
 
 import argparse

@@ -220,8 +220,12 @@ bool GameWindow::HandleEvents(World& world) {
                 _impl->Damaged = true;
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
                 _impl->Damaged = true;
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                // A window's surface is made again at any change of size, even back to the last.
+                _impl->Damaged = true;
+                _impl->Drawer->OutputLost();
                 break;
             default:
                 break;

@@ -77,6 +77,9 @@ public:
     // The output keeps its pixels from one frame to the next (a window's own surface, a surface
     // in memory): a frame is drawn straight onto it where it changed, with no frame layer.
     void OutputKeepsPixels(bool keeps) { _outputKeepsPixels = keeps; }
+    // The output no longer holds the frame shown (a window's surface made again): the next frame
+    // is drawn whole.
+    void OutputLost() { _shown.Clear(); }
     // Where the last frame drawn changed the output (all of it when it was drawn whole): a
     // window whose output keeps its pixels shows just these.
     const std::vector<SDL_Rect>& ChangedAreas() const { return _changedAreas; }
