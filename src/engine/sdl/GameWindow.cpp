@@ -12,7 +12,9 @@
 #include "engine/sdl/WorldRenderer.h"
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
 #include <SDL_opengl.h>
+#endif
 
 #include <array>
 #include <fstream>
