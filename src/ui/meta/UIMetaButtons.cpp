@@ -13,6 +13,7 @@
 #include "ui/framework/UIPanel.h"
 #include "ui/framework/UIPrefabs.h"
 #include "ui/framework/UIStyle.h"
+#include "ui/framework/UITownsController.h"
 #include "ui/framework/UIVideosController.h"
 #include "ui/main/UIShowByLevel.h"
 #include "ui/menus/UIWarningMarker.h"
@@ -58,11 +59,14 @@ void UIMetaButtons::RefreshObject() {
     AchivementWarning->Counter->Text = steps > 9 ? "9+" : (steps > 0 ? std::to_string(steps) : "!");
     TimeSkipWarning->UpdateMarker(
         UIVideosController::Instance->CanWatchRewardedVideo(VideoRewardType::ExtraTime));
+    const UITownsController& towns = *UITownsController::Instance;
+    NewTownEntry->SetActive(towns.IsNewTownOffered());
+    NewTownWarning->UpdateMarker(towns.CanFoundNewTown());
 }
 
 UIMetaButtons& UIMetaButtons::CreatePrefab(InterfaceBuild& build) {
     GameObject& column =
-        UIPrefabs::Node(build.HudLayer, "MetaButtons", Rect{ColumnLeft, ColumnTop, ButtonSize, 3 * Step});
+        UIPrefabs::Node(build.HudLayer, "MetaButtons", Rect{ColumnLeft, ColumnTop, ButtonSize, 4 * Step});
     column.SetActive(false);
     auto& buttons = column.AddComponent<UIMetaButtons>();
     UIManager& root = build.Manager;
@@ -95,6 +99,19 @@ UIMetaButtons& UIMetaButtons::CreatePrefab(InterfaceBuild& build) {
         }
     });
     buttons.DailyWarning = &UIWarningMarker::CreatePrefab(daily.gameObject(), "DailyRewardsMarker");
+
+    Button& town =
+        RoundButton(column, "NewTownButton", 3 * Step, "art/icons/new_town", "New town", UIStyle::Action);
+    town.OnClick.Subscribe([&buttons] {
+        if (buttons.NewTownPanel != nullptr) {
+            buttons.NewTownPanel->OpenPanel();
+        }
+    });
+    buttons.NewTownWarning = &UIWarningMarker::CreatePrefab(town.gameObject(), "NewTownMarker");
+    buttons.NewTownWarning->Counter->Text = "!";
+    // Shown from the level a new town is offered, on the next refresh.
+    buttons.NewTownEntry = column.FindChild("NewTownButtonEntry");
+    buttons.NewTownEntry->SetActive(false);
 
     // The calendar arrives with its own story, at the level the gifts start popping up.
     auto& byLevel = column.AddComponent<UIShowByLevel>();
