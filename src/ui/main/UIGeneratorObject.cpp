@@ -133,9 +133,8 @@ void UIGeneratorObject::OnNewTownFounded() {
     ShowFromRecord();
     UpdateStoredBubble();
     ActionReadyIndicator->SetActive(false);
-    if (_dataReference->Unlocked) {
-        UpgradeFinishedParticles->Play();
-    }
+    // The celebration covers the town first: the starters burst into life once it is seen again.
+    newTownBurstDue = _dataReference->Unlocked;
 }
 
 void UIGeneratorObject::OnDestroy() {
@@ -335,6 +334,10 @@ void UIGeneratorObject::RefreshObject() {
                                     (generators.CanBuyLevelUp(ID) || generators.CanUpgrade(ID)));
     UpdateLockedLabel();
     UpdateStoredBubble();
+    if (newTownBurstDue && !UIObject::PanelOpen()) {
+        UpgradeFinishedParticles->Play();
+        newTownBurstDue = false;
+    }
     // What shows now decides where the timer and the floating texts fit.
     PlaceOverlays();
 }

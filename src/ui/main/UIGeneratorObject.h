@@ -17,7 +17,8 @@ struct GeneratorData;
 // left while a construction or tier upgrade runs, a burst of particles when one finishes, a
 // bouncing marker when a level or tier can be bought, and floating "+" texts as it earns. A tap
 // asks for its panel. Redraws on the interface refresh; the end of an upgrade is seen there. A new
-// town redraws it at once from its record, as a new game would show it, with a burst of particles.
+// town redraws it at once from its record, as a new game would show it, and a starter bursts with
+// particles once the town is seen again.
 class UIGeneratorObject : public UIObject {
 public:
     int ID = 0;
@@ -47,6 +48,8 @@ public:
     GeneratorData* _dataReference = nullptr;
     int activeLevel = -1;
     bool upgradingShown = false;
+    // A new town was founded: the burst waits until no panel covers the town.
+    bool newTownBurstDue = false;
 
     void Awake() override;
     void Update(float deltaTime) override;

@@ -132,11 +132,11 @@ UITopPanel& UITopPanel::CreatePrefab(GameObject& parent) {
     // Right after the rate it is part of, a gold pill with the lasting bonus of the towns founded;
     // the experience bar makes room for it.
     Image& pill =
-        UIPrefabs::Panel(bar, "TownBonusPill", Rect{BonusPillLeft, 112, 120, 60}, UIStyle::Gold, 30.0f);
+        UIPrefabs::Panel(bar, "TownBonusPill", Rect{BonusPillLeft, 112, 122, 60}, UIStyle::Gold, 30.0f);
     pill.Outline = UIStyle::GoldOutline;
     pill.OutlineWidth = 4.0f;
     panel.TownBonusPill = &pill.gameObject();
-    panel.TownBonusText = &UIPrefabs::Text(pill.gameObject(), "TownBonusText", Rect{8, 0, 8, 0}, "",
+    panel.TownBonusText = &UIPrefabs::Text(pill.gameObject(), "TownBonusText", Rect{4, 0, 4, 0}, "",
                                            UIStyle::CaptionSize, UIStyle::Text, Anchor::Stretch);
     panel.TownBonusText->Bold = true;
     panel.TownBonusPill->SetActive(false);

@@ -31,8 +31,8 @@ void UINewTownCelebration::OnDestroy() {
 }
 
 void UINewTownCelebration::ShowNewTown(double bonus) {
-    CelebrationText->Text = "Welcome to your new town! Every building now earns " +
-                            UINewTownPanel::BonusText(bonus) + " gold, for good.";
+    CelebrationText->Text = "Welcome to your new town! All the gold it makes is " +
+                            UINewTownPanel::BonusText(bonus) + ", for good.";
     OpenPanel();
 }
 
@@ -45,6 +45,8 @@ void UINewTownCelebration::OpenPanel() {
     SetPanel();
     CardAnimator->SetTrigger(Celebrate);
     Sparkles->Play();
+    // A second burst as the first falls away.
+    Invoke(0.7f, [this] { Sparkles->Play(); });
     if (UIAudioManager::Instance != nullptr) {
         UIAudioManager::Instance->PlayOnce(AudioSources::LevelUp);
     }
@@ -68,6 +70,9 @@ UINewTownCelebration& UINewTownCelebration::CreatePrefab(InterfaceBuild& build) 
          0,
          {Motion::Slide(0, 0, 0.3f).From(0, 160), Motion::Fade(1.0f, 0.25f).From(0.0f)}});
 
+    // A pale sky behind the town, so its white sparkles show on the cream card.
+    UIPrefabs::Panel(card, "NewTownCelebrationSky", Rect{0, 186, 320, 320}, Color::Hex(0xDFF3FF), 160.0f,
+                     Anchor::Top);
     Image& picture = UIPrefabs::Picture(card, "NewTownCelebrationImage", Rect{0, 196, 300, 300},
                                         "art/icons/new_town", Anchor::Top);
     picture.gameObject().AddComponent<Animator>().AddState(
@@ -75,9 +80,11 @@ UINewTownCelebration& UINewTownCelebration::CreatePrefab(InterfaceBuild& build) 
     GameObject& burst =
         UIPrefabs::Node(card, "NewTownCelebrationSparkles", Rect{0, 346, 10, 10}, Anchor::Top);
     panel.Sparkles = &burst.AddComponent<ParticleEffect>();
-    panel.Sparkles->BurstCount = 40;
+    panel.Sparkles->BurstCount = 60;
+    panel.Sparkles->Lifetime = 1.6f;
+    panel.Sparkles->Gravity = 500.0f;
     panel.Sparkles->Sprite = Picture("art/scene/sparkle");
-    panel.Sparkles->StartSize = 48.0f;
+    panel.Sparkles->StartSize = 56.0f;
 
     panel.CelebrationText =
         &UIPrefabs::Text(card, "NewTownCelebrationText", Rect{48, 520, UIStyle::PanelWidth - 96, 200}, "",

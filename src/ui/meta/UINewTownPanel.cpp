@@ -50,8 +50,10 @@ Label& BonusRow(GameObject& card, const std::string& name, float top, const std:
 } // namespace
 
 std::string UINewTownPanel::BonusText(double bonus) {
-    // A tenth of a percent is the finest step a level of waiting can be told by.
-    return "+" + UIPlainNumber::Format(std::round(bonus * 1000.0) / 10.0) + "%";
+    const double multiplier = 1.0 + bonus;
+    // Two decimals tell one level of waiting from the next; past x10 fewer keep it short.
+    const double steps = multiplier < 10.0 ? 100.0 : (multiplier < 100.0 ? 10.0 : 1.0);
+    return "\u00D7" + UIPlainNumber::Format(std::round(multiplier * steps) / steps);
 }
 
 void UINewTownPanel::OpenPanel() {
@@ -89,8 +91,8 @@ void UINewTownPanel::DrawFigures() {
         FoundButtonLabel->Text = "FOUND A NEW TOWN";
     }
     ConfirmationText->Text =
-        "Your buildings, gold, level and upgrades start over now. Every building then earns " +
-        BonusText(towns.BonusIfFoundedNow()) + " gold, for good.";
+        "Your buildings, gold, level and upgrades start over now. All the gold the new town makes is then " +
+        BonusText(towns.BonusIfFoundedNow()) + ", for good.";
 }
 
 void UINewTownPanel::AskToFound() {

@@ -35,7 +35,7 @@ public:
     void CancelFounding();
     void Found();
 
-    // A bonus as the player reads it: 0.5 is "+50%".
+    // A bonus as the player reads it, as the multiplier of all gold made: 0.5 is "×1.5".
     static std::string BonusText(double bonus);
 
     // The panel in the panel layer, handed to the column's entry.

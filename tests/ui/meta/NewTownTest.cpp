@@ -6,7 +6,9 @@
 #include "engine/widgets/ParticleEffect.h"
 #include "engine/widgets/RectTransform.h"
 #include "generators/GeneratorData.h"
+#include "heroes/CharacterTypeData.h"
 #include "meta/TownsManager.h"
+#include "ui/framework/UICharactersController.h"
 #include "ui/framework/UIGeneratorsController.h"
 #include "ui/framework/UIObject.h"
 #include "ui/framework/UIPlayerController.h"
@@ -46,6 +48,7 @@ protected:
     void ReachLevel(int level) {
         Data().PlayerData.Level = level;
         Data().PlayerData.Exp = 0.0;
+        UIPlayerController::Instance->CallLeveledUp(level);
         Refresh();
     }
     // A town grown past its starters: every building open at a high tier, gold in the bank.
@@ -121,7 +124,7 @@ TEST_F(NewTownTest, ThePanelShowsTheBonusNowAfterFoundingNowAndOneLevelLater) {
     ReachLevel(level);
     ASSERT_TRUE(Tap("NewTownButton"));
     ASSERT_TRUE(Shown("NewTownPanel"));
-    EXPECT_EQ(Text("NewTownBonusNow"), "+125%");
+    EXPECT_EQ(Text("NewTownBonusNow"), "\u00D72.25");
     EXPECT_EQ(Text("NewTownBonusFoundedNow"), UINewTownPanel::BonusText(Towns().BonusIfFoundedNow()));
     EXPECT_EQ(Text("NewTownBonusAtNextLevel"),
               UINewTownPanel::BonusText(Towns().BonusIfFoundedAtNextLevel()));
@@ -145,12 +148,12 @@ TEST_F(NewTownTest, ThePanelShowsTheBonusNowAfterFoundingNowAndOneLevelLater) {
     EXPECT_EQ(Text("NewTownBonusAtNextLevel"), Text("NewTownBonusFoundedNow"));
 }
 
-TEST_F(NewTownTest, BonusesReadAsPercentsToATenth) {
+TEST_F(NewTownTest, BonusesReadAsTheMultiplierOfAllGold) {
     const struct {
         double Bonus;
         const char* Text;
-    } cases[] = {{0.0, "+0%"},       {0.5, "+50%"},    {1.05, "+105%"},
-                 {0.1234, "+12.3%"}, {12.5, "+1250%"}, {2.0004, "+200%"}};
+    } cases[] = {{0.0, "\u00D71"},    {0.5, "\u00D71.5"},    {1.05, "\u00D72.05"}, {0.1234, "\u00D71.12"},
+                 {8.996, "\u00D710"}, {12.54, "\u00D713.5"}, {99.99, "\u00D7101"}, {2.0004, "\u00D73"}};
     for (const auto& c : cases) {
         EXPECT_EQ(UINewTownPanel::BonusText(c.Bonus), c.Text) << c.Bonus;
     }
@@ -204,15 +207,24 @@ TEST_F(NewTownTest, FoundingCelebratesAndTheTownStartsAgainWithItsBonusInTheTopB
     ASSERT_TRUE(Shown("NewTownCelebration"));
     EXPECT_EQ(Text("NewTownCelebrationCardTitle"), "A NEW TOWN!");
     EXPECT_NE(Text("NewTownCelebrationText").find(UINewTownPanel::BonusText(bonus)), std::string::npos);
-    // The town is drawn again at once, as a new game shows it, and the starters burst into life.
+    // The town is drawn again at once, as a new game shows it; the starters burst into life once
+    // the celebration leaves them in sight.
     EXPECT_EQ(Drawn(), starters);
-    EXPECT_EQ(particles.PlayCount(), bursts + 1);
+    Refresh();
+    EXPECT_EQ(particles.PlayCount(), bursts);
 
     ASSERT_TRUE(Tap("NewTownCelebrationButton"));
     EXPECT_FALSE(Shown("NewTownCelebration"));
     EXPECT_EQ(UIObject::ActivePanel, nullptr);
     Refresh();
     EXPECT_EQ(Drawn(), starters);
+    EXPECT_EQ(particles.PlayCount(), bursts + 1);
+    EXPECT_EQ(Object("Building 2")
+                  .FindChild("Upgrade Finished Particles")
+                  ->GetComponent<ParticleEffect>()
+                  ->PlayCount(),
+              0)
+        << "a locked plot stays quiet";
     EXPECT_FALSE(Shown("NewTownButton")) << "the new town starts below the unlock level";
     ASSERT_TRUE(Shown("TownBonusPill"));
     EXPECT_EQ(Text("TownBonusText"), UINewTownPanel::BonusText(bonus));
@@ -222,6 +234,38 @@ TEST_F(NewTownTest, FoundingCelebratesAndTheTownStartsAgainWithItsBonusInTheTopB
     const Rect bar = Widget<RectTransform>("LevelUpSlider").CanvasRect();
     EXPECT_GE(pill.X, rate.Right());
     EXPECT_GE(bar.X, pill.Right());
+}
+
+TEST_F(NewTownTest, TheCameraGlidesBackOverTheStartersAndTheTownsfolkFollowTheLevel) {
+    GrowTheTown();
+    OpenThePanel();
+    GameObject& rig = Object("CameraRig");
+    const Vector3 home = rig.transform().Position;
+    // The player had looked up the valley.
+    Object("CameraDestination").transform().Position.Z = home.Z + 1.0f;
+    RunFrames(10, 0.1f);
+    ASSERT_GT(rig.transform().Position.Z, home.Z + 0.5f);
+    const auto figuresShown = [&] {
+        int shown = 0;
+        for (int id = 0; Shown("CharacterDisplayer " + std::to_string(id)); ++id) {
+            shown += Shown("Character Figure " + std::to_string(id)) ? 1 : 0;
+        }
+        return shown;
+    };
+    // Every friend won, for the level alone to decide.
+    for (CharacterTypeData& character : Data().CharacterTypesData) {
+        character.Unlocked = true;
+    }
+    UICharactersController::Instance->CallCharacterUnlocked();
+    const int grownFolk = figuresShown();
+    ASSERT_GT(grownFolk, 1);
+    ASSERT_TRUE(Tap("NewTownFoundButton"));
+    ASSERT_TRUE(Tap("NewTownConfirmButton"));
+    RunFrames(10, 0.1f);
+    EXPECT_NEAR(rig.transform().Position.Z, home.Z, 0.01f);
+    EXPECT_NEAR(rig.transform().Position.X, home.X, 0.01f);
+    // Friends join the town as it grows, from their own level, in the new town as in the first.
+    EXPECT_LT(figuresShown(), grownFolk);
 }
 
 TEST_F(NewTownTest, ATownFoundedBehindAnOpenPanelStillCelebratesOverIt) {
