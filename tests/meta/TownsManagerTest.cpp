@@ -196,7 +196,10 @@ TEST_F(TownsManagerTest, TheBonusMultipliesEveryGoldRateAndWhatIsPaidFromIt) {
         Measured m;
         for (const Generator* generator : Manager<GeneratorsManager>().Generators()) {
             m.Gold.push_back(generator->ResourcePerSecond(Gold));
-            m.Gems.push_back(generator->ResourcePerSecond(Gems));
+            // Only the buildings that make gems have a gem rate.
+            if (generator->Data().BaseResourceGeneration.size() > static_cast<std::size_t>(Gems)) {
+                m.Gems.push_back(generator->ResourcePerSecond(Gems));
+            }
             m.AfterUpgrade.push_back(generator->ResourcePerSecondAfterUpgrade(Gold));
         }
         m.LevelUpReward = Manager<PlayerManager>().GetLevelUpReward();
@@ -210,8 +213,9 @@ TEST_F(TownsManagerTest, TheBonusMultipliesEveryGoldRateAndWhatIsPaidFromIt) {
         SCOPED_TRACE(i);
         EXPECT_DOUBLE_EQ(raised.Gold[i], plain.Gold[i] * 1.5);
         EXPECT_DOUBLE_EQ(raised.AfterUpgrade[i], plain.AfterUpgrade[i] * 1.5);
-        EXPECT_EQ(raised.Gems[i], plain.Gems[i]) << "only gold is raised";
     }
+    ASSERT_FALSE(plain.Gems.empty());
+    EXPECT_EQ(raised.Gems, plain.Gems) << "only gold is raised";
     EXPECT_DOUBLE_EQ(raised.LevelUpReward, plain.LevelUpReward * 1.5);
     EXPECT_NEAR(raised.GoldAway, plain.GoldAway * 1.5, plain.GoldAway * 1e-12);
 }
