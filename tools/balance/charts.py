@@ -15,16 +15,17 @@ DAY = 86400.0
 COLOURS = {"active": "tab:red", "engaged": "tab:blue", "casual": "tab:green", "custom": "tab:purple"}
 
 
-def rows(path):
+def rows(path, skip_kind=None):
     with open(path, newline="", encoding="utf-8") as file:
-        return list(csv.DictReader(file))
+        return [row for row in csv.DictReader(file) if skip_kind is None or row.get("kind") != skip_kind]
 
 
 def runs(folder_of_runs):
     found = defaultdict(list)
     for folder in sorted(folder_of_runs.iterdir()):
         profile = folder.name.rsplit("-", 1)[0]
-        found[profile].append((rows(folder / "events.csv"), rows(folder / "series.csv")))
+        # No chart draws the level purchases, nearly every row of a long run.
+        found[profile].append((rows(folder / "events.csv", "level_bought"), rows(folder / "series.csv")))
     return found
 
 
