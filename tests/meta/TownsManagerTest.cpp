@@ -68,6 +68,11 @@ TEST_F(TownsManagerTest, FoundingStartsTheTownOverAsANewGameWouldAndKeepsEveryth
     Data().EconomyData.Resources = {1e12, 55.0, 7.0, 3.0};
     Manager<AnalyticsManager>().GiveConsent();
     ASSERT_GT(GoldRate(), 0.0);
+    // Time away whose gold a video could still pay once more.
+    auto& generatorsManager = Manager<GeneratorsManager>();
+    generatorsManager.AddTicksAway(4000);
+    const TimeAwayEarnings away = generatorsManager.GetTimeAwayEarnings();
+    ASSERT_GT(away.GoldEarned, 0.0);
     const MainSaveFile before = Snapshot();
     const double expectedBonus = Rules().BonusAtUnlock + 3.0 * Rules().BonusPerLevel;
     ASSERT_TRUE(towns->CanFoundNewTown());
@@ -96,6 +101,8 @@ TEST_F(TownsManagerTest, FoundingStartsTheTownOverAsANewGameWouldAndKeepsEveryth
     kept.TownsFounded = 1;
     kept.TownBonus = expectedBonus;
     EXPECT_TRUE(after == kept) << "everything but the town itself is kept";
+    generatorsManager.GiveTimeAwayBonus(away.Serial);
+    EXPECT_EQ(Data().EconomyData.Resources[Gold], 0.0) << "no gold of the old town reaches the new one";
     EXPECT_EQ(towns->TownsFounded(), 1);
     EXPECT_FALSE(towns->IsNewTownOffered());
 
