@@ -85,11 +85,7 @@ template <> struct SaveBinding<PlayerSaveData> {
         visit(Field("Level", &PlayerSaveData::Level, &PlayerData::Level)
                   .Checked([](const auto& at, int& level) {
                       // The level indexes every per-level table.
-                      const PlayerData& player = at.Record;
-                      const std::size_t rows =
-                          std::min({player.LevelUpTresholds.size(), player.LevelUpTexts.size(),
-                                    player.LevelUpImage.size(), player.NextGoalText.size()});
-                      at.Clamp(level, 0, static_cast<std::int64_t>(rows) - 1);
+                      at.Clamp(level, 0, at.Record.LastLevel());
                   })
                   .NewGameFrom(
                       [](const PlayerData&, const NewGameSetup& setup) { return setup.TestMode ? 49 : 0; }));
@@ -536,5 +532,21 @@ template <> struct SaveBinding<MainSaveFile> {
                       }
                   })
                   .NewGame(0));
+        visit(Field("TownsFounded", &File::TownsFounded,
+                    [](const LiveGame& game) -> int& { return game.Data.NewTownData.TownsFounded; })
+                  .MayBeAbsent()
+                  .Checked([](const auto& at, int& towns) { at.Clamp(towns, 0, SaveRules::IntMax); })
+                  .NewGame(0));
+        // No more than every town founded at the last player level adds: nothing before the first.
+        visit(Field("TownBonus", &File::TownBonus,
+                    [](const LiveGame& game) -> double& { return game.Data.NewTownData.TownBonus; })
+                  .MayBeAbsent()
+                  .Checked([](const auto& at, double& bonus) {
+                      const DataProvider& data = at.Game.Data;
+                      const double most = static_cast<double>(at.Saved.TownsFounded) *
+                                          data.NewTownData.BonusForLevel(data.PlayerData.LastLevel());
+                      at.Clamp(bonus, 0.0, std::isfinite(most) ? most : SaveRules::AmountMax);
+                  })
+                  .NewGame(0.0));
     }
 };
