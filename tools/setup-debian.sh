@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing. With --web also
 # what the browser build needs (emscripten, and dpkg-dev to unpack source packages), with
-# --browser the browser its test drives.
+# --browser the browser its test drives, with --display a virtual display and what drives a
+# window on it (tools/window_cpu.py).
 set -euo pipefail
 
 packages=(cmake g++ make clang-format libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
@@ -18,7 +19,8 @@ for group in "$@"; do
   case $group in
     --web) packages+=(emscripten dpkg-dev libfreetype-dev) ;;
     --browser) packages+=(chromium chromium-driver) ;;
-    *) echo "setup-debian.sh: unknown option $group (--web, --browser)" >&2; exit 2 ;;
+    --display) packages+=(xvfb xdotool x11-utils imagemagick) ;;
+    *) echo "setup-debian.sh: unknown option $group (--web, --browser, --display)" >&2; exit 2 ;;
   esac
 done
 

@@ -12,9 +12,14 @@
 #include "engine/sdl/WorldRenderer.h"
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
+#include <SDL_opengl.h>
+#endif
 
+#include <array>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -23,6 +28,39 @@ constexpr int AwayWakeMilliseconds = 500;
 // A display refresh comes a little early or late; a frame is due this much before its time, so
 // that at 30 frames a second on a 60 Hz display every other refresh is drawn, not one in three.
 constexpr double DueSlackSeconds = 0.004;
+
+// Whether the renderer draws through a GL that is itself a program on the processor (a machine
+// with no graphics driver, a virtual display). Such a GL wakes a pool of threads for every scene
+// and presents the whole window each frame: SDL's own software renderer on the window's surface
+// draws the same frames for a fraction of the work and shows just the areas that changed.
+bool DrawsThroughSoftwareGl(SDL_Renderer* renderer) {
+#ifdef __EMSCRIPTEN__
+    // A page draws through the browser's GL, whatever that does underneath.
+    static_cast<void>(renderer);
+    return false;
+#else
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).substr(0, 6) != "opengl" ||
+        SDL_GL_GetCurrentContext() == nullptr) {
+        return false;
+    }
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString != nullptr ? getString(GL_RENDERER) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    const std::string_view rendererName(reinterpret_cast<const char*>(name));
+    constexpr std::array<std::string_view, 4> softwareGls{"llvmpipe", "softpipe", "Software Rasterizer",
+                                                          "SwiftShader"};
+    for (const std::string_view software : softwareGls) {
+        if (rendererName.find(software) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+#endif
+}
 
 } // namespace
 
@@ -54,6 +92,9 @@ struct GameWindow::Impl {
     double Frequency = 1.0;
     Uint64 LastFrame = 0;
     bool Minimised = false;
+    // Drawn by SDL's software renderer onto the window's own surface, which keeps its pixels:
+    // a frame shows just the areas it changed.
+    bool OnWindowSurface = false;
     // The window's pixels were lost (uncovered, restored) and are drawn again even while unseen.
     bool Damaged = false;
     std::function<bool()> AwayWork;
@@ -80,16 +121,12 @@ bool GameWindow::Open() {
         return false;
     }
     SDL_SetWindowMinimumSize(_impl->Window, 180, 320);
-    _impl->Renderer =
-        SDL_CreateRenderer(_impl->Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (_impl->Renderer == nullptr) {
-        _impl->Renderer = SDL_CreateRenderer(_impl->Window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (_impl->Renderer == nullptr) {
+    if (!OpenRenderer()) {
         _error = std::string("no renderer for the window: ") + SDL_GetError();
         return false;
     }
     _impl->Drawer = std::make_unique<WorldRenderer>(_impl->Renderer, _impl->Assets);
+    _impl->Drawer->OutputKeepsPixels(_impl->OnWindowSurface);
     _impl->Audio = std::make_unique<AudioPlayer>(_impl->Assets, _impl->Context.AudioOk());
     if (!_options.FrameStatsFile.empty()) {
         _impl->Stats = std::make_unique<FrameStats>();
@@ -98,6 +135,25 @@ bool GameWindow::Open() {
     // The first frame is due at once.
     _impl->LastFrame = SDL_GetPerformanceCounter() - static_cast<Uint64>(_impl->Frequency);
     return true;
+}
+
+bool GameWindow::OpenRenderer() {
+    _impl->Renderer =
+        SDL_CreateRenderer(_impl->Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // A renderer the player named (SDL_RENDER_DRIVER) is kept, whatever it draws through.
+    const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (_impl->Renderer != nullptr && !named && DrawsThroughSoftwareGl(_impl->Renderer)) {
+        SDL_DestroyRenderer(_impl->Renderer);
+        _impl->Renderer = nullptr;
+    }
+    if (_impl->Renderer == nullptr) {
+        // The window's surface shown as it is, not through a GL texture, so that showing a few
+        // small areas costs only those.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        _impl->Renderer = SDL_CreateRenderer(_impl->Window, -1, SDL_RENDERER_SOFTWARE);
+        _impl->OnWindowSurface = _impl->Renderer != nullptr;
+    }
+    return _impl->Renderer != nullptr;
 }
 
 void GameWindow::Run(World& world) {
@@ -166,8 +222,12 @@ bool GameWindow::HandleEvents(World& world) {
                 _impl->Damaged = true;
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
                 _impl->Damaged = true;
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                // A window's surface is made again at any change of size, even back to the last.
+                _impl->Damaged = true;
+                _impl->Drawer->OutputLost();
                 break;
             default:
                 break;
@@ -227,7 +287,14 @@ void GameWindow::Draw(World& world, double workMilliseconds) {
         return;
     }
     const Uint64 presentStart = SDL_GetPerformanceCounter();
-    SDL_RenderPresent(_impl->Renderer);
+    if (_impl->OnWindowSurface && !_impl->Damaged) {
+        // The surface kept the rest of the frame: only what changed goes to the screen.
+        SDL_RenderFlush(_impl->Renderer);
+        const std::vector<SDL_Rect>& areas = _impl->Drawer->ChangedAreas();
+        SDL_UpdateWindowSurfaceRects(_impl->Window, areas.data(), static_cast<int>(areas.size()));
+    } else {
+        SDL_RenderPresent(_impl->Renderer);
+    }
     _impl->Damaged = false;
     if (_impl->Stats) {
         FrameStats::Frame frame;

@@ -67,6 +67,9 @@ public:
 
 private:
     struct Impl;
+    // The GL renderer where the GL is a graphics driver's; else SDL's software renderer on the
+    // window's own surface. False when neither could be made.
+    bool OpenRenderer();
     FrameStepper& Stepper(World& world);
     // Events into the game; false when the window was closed.
     bool HandleEvents(World& world);

@@ -129,6 +129,7 @@ bool WorldRenderer::Draw(const World& world) {
     _view = CanvasView::Fit(width, height, Canvas::CurrentHeight(world));
     _recording = _keepLayers && FrameLayerReady();
     _frame.Clear();
+    _changedAreas.assign(1, SDL_Rect{0, 0, width, height});
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clipped = false;
     const SDL_Rect whole{0, 0, _view.OutputWidth, _view.OutputHeight};
@@ -173,6 +174,15 @@ bool WorldRenderer::FitToOutput(OutputLayer& layer) {
 }
 
 bool WorldRenderer::FrameLayerReady() {
+    if (_outputKeepsPixels) {
+        // A new size of output (a window's surface made again) holds nothing of the frame shown.
+        if (_keptWidth != _view.OutputWidth || _keptHeight != _view.OutputHeight) {
+            _shown.Clear();
+            _keptWidth = _view.OutputWidth;
+            _keptHeight = _view.OutputHeight;
+        }
+        return true;
+    }
     if (FitToOutput(_frameLayer)) {
         _shown.Clear();
     }
@@ -553,9 +563,12 @@ void WorldRenderer::Emit(DrawList::Op op) {
 
 void WorldRenderer::ShowFrame() {
     const SDL_Rect whole{0, 0, _view.OutputWidth, _view.OutputHeight};
-    const std::vector<SDL_Rect> areas = DrawList::Changed(_shown, _frame, whole);
+    _changedAreas = DrawList::Changed(_shown, _frame, whole);
+    const std::vector<SDL_Rect>& areas = _changedAreas;
     _changed = !areas.empty();
-    if (_changed && DrawInto(_frameLayer.Texture)) {
+    // Where the frame shown is kept: the frame layer, or the output itself.
+    SDL_Texture* kept = _outputKeepsPixels ? nullptr : _frameLayer.Texture;
+    if (_changed && DrawInto(kept)) {
         const std::vector<DrawList::Op>& ops = _frame.Ops();
         const auto reaches = [&areas](const DrawList::Op& op) {
             return std::any_of(areas.begin(), areas.end(), [&op](const SDL_Rect& area) {
@@ -582,7 +595,7 @@ void WorldRenderer::ShowFrame() {
                     }
                 }
             }
-            DrawInto(_frameLayer.Texture);
+            DrawInto(kept);
             SDL_RenderSetClipRect(_renderer, nullptr);
             SDL_SetTextureBlendMode(_spare, SDL_BLENDMODE_NONE);
             for (const SDL_Rect& area : areas) {
@@ -602,9 +615,11 @@ void WorldRenderer::ShowFrame() {
     }
     DrawInto(nullptr);
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetTextureBlendMode(_frameLayer.Texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(_renderer, _frameLayer.Texture, nullptr, nullptr);
-    ++_drawCalls;
+    if (kept != nullptr) {
+        SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(_renderer, kept, nullptr, nullptr);
+        ++_drawCalls;
+    }
     std::swap(_shown, _frame);
 }
 

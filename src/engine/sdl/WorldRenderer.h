@@ -74,6 +74,15 @@ public:
     // Without the frame layer and the layer under a dimming screen every frame draws every
     // sprite and widget whole, to compare against (the ground layer stays).
     void KeepLayers(bool keep) { _keepLayers = keep; }
+    // The output keeps its pixels from one frame to the next (a window's own surface, a surface
+    // in memory): a frame is drawn straight onto it where it changed, with no frame layer.
+    void OutputKeepsPixels(bool keeps) { _outputKeepsPixels = keeps; }
+    // The output no longer holds the frame shown (a window's surface made again): the next frame
+    // is drawn whole.
+    void OutputLost() { _shown.Clear(); }
+    // Where the last frame drawn changed the output (all of it when it was drawn whole): a
+    // window whose output keeps its pixels shows just these.
+    const std::vector<SDL_Rect>& ChangedAreas() const { return _changedAreas; }
 
 private:
     // Where an interface object and what lies under it are drawn: canvas point p shows at
@@ -109,10 +118,11 @@ private:
     void Emit(DrawList::Op op);
     // The four quarters of a disc (or ring) of radius r as the corners of a rectangle.
     void CopyCorners(SDL_Texture* disc, int left, int top, int right, int bottom, int r, SDL_Color color);
-    // Makes the frame layer as large as the output; false when there is none.
+    // Makes the frame layer as large as the output (or checks that the output, keeping its
+    // pixels, still holds the frame shown); false when there is none.
     bool FrameLayerReady();
-    // Draws again in the frame layer only where this frame's list differs from the one shown,
-    // then copies the layer onto the output.
+    // Draws again only where this frame's list differs from the one shown: in the frame layer,
+    // then copied whole onto the output, or straight onto an output that keeps its pixels.
     void ShowFrame();
     // Draws the scene and the canvas, the part under an open panel's dimming from its layer.
     void DrawWorld(const World& world, const GameObject* canvas);
@@ -152,6 +162,11 @@ private:
 
     SDL_Renderer* _renderer;
     bool _keepLayers = true;
+    bool _outputKeepsPixels = false;
+    // The size of the output that keeps its pixels when the frame shown was drawn onto it.
+    int _keptWidth = 0;
+    int _keptHeight = 0;
+    std::vector<SDL_Rect> _changedAreas;
     bool _softwareRenderer = false;
     // The texture drawn into (nullptr: the output), restored after drawing into a layer.
     SDL_Texture* _target = nullptr;

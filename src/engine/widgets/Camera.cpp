@@ -30,5 +30,5 @@ Rect Camera::SpriteRect(const SceneSprite& sprite) const {
 }
 
 Camera* Camera::Main(const World& world) {
-    return world.FindObjectOfType<Camera>();
+    return ComponentRegistry<Camera>::FirstInWorld(world);
 }

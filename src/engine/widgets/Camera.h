@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Transform.h"
+#include "engine/widgets/ComponentRegistry.h"
 #include "engine/widgets/Rect.h"
 
 class SceneSprite;
@@ -12,7 +13,7 @@ class World;
 //   x' = CenterX + (x - camera.x) * UnitSize * Zoom
 //   y' = CenterY - ((z - camera.z) * Tilt + y) * UnitSize * Zoom,
 // so larger z lies further up the screen (further away). The renderer and the tap test share it.
-class Camera : public Component {
+class Camera : public RegisteredComponent<Camera> {
 public:
     float Zoom = 1.0f;
     // Canvas units per scene unit at zoom 1.
@@ -35,6 +36,7 @@ public:
     // A standing rect of that size in scene units on the object's position.
     Rect StandingRect(const Vector3& scenePoint, float width, float height) const;
 
-    // The first active camera of the world, or nullptr.
+    // The first active camera of the world, or nullptr; the renderer asks every frame, so it
+    // is kept at hand rather than searched for.
     static Camera* Main(const World& world);
 };

@@ -9,7 +9,8 @@ class World;
 
 // The enabled components of one kind, in the order they were enabled, for the few kinds that the
 // renderer, the audio backend and the scene hit test must visit wherever they sit in the tree
-// (scene sprites, scene labels, tappables, particles, audio sources). Members join in OnEnable
+// (scene sprites, scene labels, tappables, particles, audio sources), or find every frame (the
+// camera). Members join in OnEnable
 // and leave in OnDisable and OnDestroy.
 template <class T> class ComponentRegistry {
 public:
@@ -23,6 +24,15 @@ public:
     static bool Contains(const T* component) {
         const auto& all = Members();
         return std::find(all.begin(), all.end(), component) != all.end();
+    }
+    // The first member living in that world, or nullptr.
+    static T* FirstInWorld(const World& world) {
+        for (T* component : Members()) {
+            if (&component->world() == &world) {
+                return component;
+            }
+        }
+        return nullptr;
     }
     // The members living in that world.
     static std::vector<T*> InWorld(const World& world) {

@@ -161,9 +161,20 @@ TEST_F(MainScreenRenderTest, AGlideAndAZoomLookAsIfDrawnAfresh) {
     EXPECT_EQ(ShareDiffering(gliding, zoomed), 0.0);
 }
 
+// The share of the output that the last frame changed, by the areas it reports.
+double ShareChanged(OffscreenRenderer& renderer) {
+    double pixels = 0.0;
+    for (const SDL_Rect& area : renderer.Renderer().ChangedAreas()) {
+        pixels += static_cast<double>(area.w) * static_cast<double>(area.h);
+    }
+    return pixels / (static_cast<double>(renderer.Width()) * static_cast<double>(renderer.Height()));
+}
+
 // A frame drawn again only where it differs from the one before looks as if every sprite and
 // widget were drawn: while the townsfolk walk, after the camera moved, as a building and its
-// higher tier arrive, as level scenery arrives, after a zoom. Most of a frame is kept, not drawn.
+// higher tier arrive, as level scenery arrives, after a zoom. Most of a frame is kept, not drawn,
+// in the frame layer or on an output that keeps its pixels (a window's own surface), which then
+// shows just the areas that changed.
 TEST_F(MainScreenRenderTest, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
     StartInterface();
     RunFrames(8 * 30, 1.0f / 30.0f);
@@ -175,14 +186,17 @@ TEST_F(MainScreenRenderTest, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
     UIPlayerController::Instance->CallLeveledUp(10);
 
     OffscreenRenderer layered(540, 960);
+    OffscreenRenderer kept(540, 960);
     OffscreenRenderer drawn(540, 960);
     ASSERT_TRUE(layered.Ok()) << layered.Error();
+    kept.Renderer().OutputKeepsPixels(true);
     drawn.Renderer().KeepLayers(false);
     // Frames as the window draws them: a step of the world, then its picture.
     const auto play = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             RunFrames(1, 1.0f / 30.0f);
             layered.Render(world);
+            kept.Render(world);
             drawn.Render(world);
         }
     };
@@ -202,6 +216,8 @@ TEST_F(MainScreenRenderTest, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
         for (const int frames : {1, 3, 40}) {
             play(frames);
             EXPECT_LT(ShareDiffering(layered, drawn), 0.0001) << moment << ", after " << frames << " frames";
+            EXPECT_LT(ShareDiffering(kept, drawn), 0.0001)
+                << moment << ", after " << frames << " frames, on the output kept";
         }
     };
 
@@ -210,6 +226,9 @@ TEST_F(MainScreenRenderTest, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
     // what lies under and over them are drawn; the rest is kept.
     EXPECT_LT(layered.Renderer().DrawCalls() * 2, drawn.Renderer().DrawCalls())
         << "what did not change is kept";
+    EXPECT_LT(kept.Renderer().DrawCalls() * 2, drawn.Renderer().DrawCalls());
+    EXPECT_LT(ShareChanged(kept), 0.5) << "most of the output is not shown again";
+    EXPECT_EQ(ShareChanged(drawn), 1.0);
 
     camera->gameObject().transform().Position.X += 0.05f;
     camera->gameObject().transform().Position.Z += 0.2f;
@@ -229,6 +248,7 @@ TEST_F(MainScreenRenderTest, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
     camera->Zoom *= 1.1f;
     settle("after a zoom");
     EXPECT_LT(layered.Renderer().DrawCalls() * 2, drawn.Renderer().DrawCalls());
+    EXPECT_LT(kept.Renderer().DrawCalls() * 2, drawn.Renderer().DrawCalls());
 }
 
 // Under an open panel's dimming the scene and the interface below it come from a layer drawn now
