@@ -87,6 +87,8 @@ private:
     void FinishStories();
     void BuyTimeSkip();
     void PlayQuests();
+    // Whether spending `cost` gems still leaves the price of the cheapest time skip.
+    bool GemsToSpare(int cost) const;
     void OpenChests();
     void CollectAchivements();
     void PlayHeroes();
