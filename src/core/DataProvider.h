@@ -13,6 +13,7 @@
 #include "meta/BoostsData.h"
 #include "meta/CollectiblesData.h"
 #include "meta/DailyRewardData.h"
+#include "meta/NewTownData.h"
 #include "meta/PremiumCurrencyData.h"
 #include "rewards/ChestData.h"
 #include "rewards/IAPStoreData.h"
@@ -43,4 +44,5 @@ public:
     ::CollectiblesData CollectiblesData;
     ::BoostsData BoostsData;
     ::RewardsData RewardsData;
+    ::NewTownData NewTownData;
 };

@@ -21,6 +21,7 @@ class RewardsManager;
 class StoryManager;
 class TickManager;
 class TimeSkipManager;
+class TownsManager;
 class UpgradesManager;
 class VideoManager;
 
@@ -51,4 +52,5 @@ struct GameManagers {
     AdventuresManager* Adventures = nullptr;
     HeroTeamManager* HeroTeams = nullptr;
     RewardsManager* Rewards = nullptr;
+    TownsManager* Towns = nullptr;
 };

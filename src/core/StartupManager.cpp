@@ -27,6 +27,7 @@
 #include "meta/PremiumCurrencyManager.h"
 #include "meta/StoryManager.h"
 #include "meta/TimeSkipManager.h"
+#include "meta/TownsManager.h"
 #include "persistence/PersistenceCatalogue.h"
 #include "persistence/PersistencyManager.h"
 #include "rewards/AnalyticsManager.h"
@@ -95,6 +96,7 @@ GameManagers StartupManager::Managers() const {
         .Adventures = adventuresManager,
         .HeroTeams = heroTeamManager,
         .Rewards = rewardsManager,
+        .Towns = townsManager,
     };
 }
 
@@ -124,6 +126,7 @@ void StartupManager::CreateManagers() {
     adventuresManager = &CreateManager<AdventuresManager>("AdventuresManager");
     heroTeamManager = &CreateManager<HeroTeamManager>("HeroTeamManager");
     rewardsManager = &CreateManager<RewardsManager>("RewardsManager");
+    townsManager = &CreateManager<TownsManager>("TownsManager");
 }
 
 void StartupManager::ChooseGame() {
@@ -151,6 +154,9 @@ void StartupManager::InitManagers() {
     Initialise(*economyManager, data.EconomyData);
     Initialise(*playerManager, data.PlayerData, *economyManager, *generatorsManager);
     Initialise(*upgradesManager, *playerManager, *economyManager, data.UpgradesData);
+    // The bonus of the towns founded before is in the generators' rates before they pay the time away.
+    Initialise(*townsManager, data.NewTownData, *playerManager, *generatorsManager, *persistencyManager,
+               *analyticsManager);
     Initialise(*generatorsManager, data.GeneratorsData, _ticksAway, *economyManager, *playerManager,
                *upgradesManager);
     Initialise(*charactersManager, data.CharacterTypesData);

@@ -69,6 +69,7 @@ private:
     AdventuresManager* adventuresManager = nullptr;
     HeroTeamManager* heroTeamManager = nullptr;
     RewardsManager* rewardsManager = nullptr;
+    TownsManager* townsManager = nullptr;
     int _ticksAway = 0;
     std::vector<std::string> _initialisationOrder;
 };

@@ -1,5 +1,6 @@
 #include "generators/Generator.h"
 
+#include "core/Resources.h"
 #include "core/TickManager.h"
 #include "generators/GeneratorsManager.h"
 #include "generators/UpgradesManager.h"
@@ -78,7 +79,10 @@ double Generator::OutputPerGeneration(int resourceId, int level, int tier) const
     }
     const float growth = powf(_data->ResourceGenerationMultipler[resourceId], static_cast<float>(level));
     const float modifier = _upgradesManager->ModifierForType(UpgradeType::GenerateAmount) + 1.0f;
-    return base * static_cast<double>(growth) * static_cast<double>(modifier);
+    // The towns founded before this one raise every gold rate, so previews and rewards priced
+    // from the rate include it too.
+    const double townBonus = resourceId == Gold ? 1.0 + _manager->GoldBonus() : 1.0;
+    return base * static_cast<double>(growth) * static_cast<double>(modifier) * townBonus;
 }
 
 double Generator::ResourcePerSecond(int resourceId) const {

@@ -55,6 +55,10 @@ public:
     float GetUpgradeTimeLeft(int id) const;
     std::vector<int> UnlockedGenerators() const;
     const std::vector<Generator*>& Generators() const { return generators; }
+    // The lasting bonus of the towns founded so far on all gold made (0.5 is +50 %): every
+    // generator's gold rate, and so everything paid from it, is multiplied by 1 + bonus.
+    void SetGoldBonus(double bonus) { _goldBonus = bonus; }
+    double GoldBonus() const { return _goldBonus; }
 
     void Tapped(int id);
     void AddTicks(int id, int amount);
@@ -94,4 +98,5 @@ private:
     std::vector<GeneratorData>* GeneratorsData = nullptr;
     std::vector<Generator*> generators;
     TimeAwayEarnings _timeAway;
+    double _goldBonus = 0.0;
 };

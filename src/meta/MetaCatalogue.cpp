@@ -83,6 +83,12 @@ void ReadFields(CatalogueReader& reader, BoostsData& record) {
     reader.Field("CostForTimeSkip", record.CostForTimeSkip);
 }
 
+void ReadFields(CatalogueReader& reader, NewTownData& record) {
+    reader.Field("UnlockedOnLevel", record.UnlockedOnLevel);
+    reader.Field("BonusAtUnlock", record.BonusAtUnlock);
+    reader.Field("BonusPerLevel", record.BonusPerLevel);
+}
+
 void ReadFields(CatalogueReader& reader, StoryCharacterData& record) {
     reader.Field("ID", record.ID);
     reader.Field("Name", record.Name);
@@ -221,6 +227,16 @@ void CheckBoosts(CatalogueBuild& build) {
     check.AllAtLeast("CostForTimeSkip", record.CostForTimeSkip, 0);
 }
 
+void CheckNewTown(CatalogueBuild& build) {
+    const NewTownData& record = build.Data().NewTownData;
+    auto check = build.Single("NewTownData");
+    // A new town starts at level 0: offered there, it could be founded again and again at once.
+    check.AtLeast("UnlockedOnLevel", record.UnlockedOnLevel, 1);
+    // Each town founded must add to the bonus, or founding would only take the town away.
+    check.Above("BonusAtUnlock", record.BonusAtUnlock, 0.0);
+    check.AtLeast("BonusPerLevel", record.BonusPerLevel, 0.0);
+}
+
 void CheckSpeakers(CatalogueBuild& build) {
     build.UniqueIds("CharactersData", build.Stories().CharactersData);
 }
@@ -248,6 +264,21 @@ void CheckStories(CatalogueBuild& build) {
         check.AtLeast("CoinsAmount", s.CoinsAmount, 0.0);
         check.AtLeast("GemsAmount", s.GemsAmount, 0.0);
     }
+}
+
+// A new town is offered at a player level the player can reach.
+void CheckNewTownLevel(CatalogueBuild& build) {
+    if (!build.Present("NewTownData") || !build.Present("PlayerData")) {
+        return;
+    }
+    const PlayerData& player = build.Data().PlayerData;
+    const std::size_t levels = std::min({player.LevelUpTresholds.size(), player.LevelUpTexts.size(),
+                                         player.LevelUpImage.size(), player.NextGoalText.size()});
+    const int lastLevel = static_cast<int>(levels) - 1;
+    build.Single("NewTownData")
+        .Require(build.Data().NewTownData.UnlockedOnLevel <= lastLevel, "UnlockedOnLevel",
+                 "must be at most the last player level " + std::to_string(lastLevel) + ", is " +
+                     std::to_string(build.Data().NewTownData.UnlockedOnLevel));
 }
 
 // The position of the next daily reward lives in GameData.
@@ -399,6 +430,7 @@ const CatalogueTable& MetaCatalogue() {
                 SingleSection("CollectiblesData", &DataProvider::CollectiblesData, ReadFields,
                               CheckCollectibles),
                 SingleSection("BoostsData", &DataProvider::BoostsData, ReadFields, CheckBoosts),
+                SingleSection("NewTownData", &DataProvider::NewTownData, ReadFields, CheckNewTown),
                 ArraySection("CharactersData", &StoriesDataProvider::CharactersData, ReadFields,
                              CheckSpeakers),
                 {"TriggersData", ResetField(&StoriesDataProvider::TriggersData), ReadTriggers, {}},
@@ -406,7 +438,8 @@ const CatalogueTable& MetaCatalogue() {
                 // The story a trigger picked is the running game's.
                 {"StoryWaitingToBeRun", ResetField(&StoriesDataProvider::StoryWaitingToBeRun), {}, {}},
             },
-        .Links = {CheckDailyRewardIndex, LinkGeneratorReferences, LinkSpeakers, LinkTriggers},
+        .Links = {CheckDailyRewardIndex, CheckNewTownLevel, LinkGeneratorReferences, LinkSpeakers,
+                  LinkTriggers},
     };
     return table;
 }

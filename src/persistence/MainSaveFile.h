@@ -49,6 +49,10 @@ struct MainSaveFile {
     // Added after UnclaimedRewardCards: the cards a resolved adventure owes until they are claimed
     // (4 after a win, 2 after a loss). Older files have none.
     int UnclaimedAdventureCards = 0;
+    // Added after UnclaimedAdventureCards: the new towns founded and the lasting bonus on gold
+    // they add up to. Older files have neither: no new town yet.
+    int TownsFounded = 0;
+    double TownBonus = 0.0;
 
     friend bool operator==(const MainSaveFile&, const MainSaveFile&) = default;
 };

@@ -5,6 +5,9 @@
 #include "persistence/SaveBindings.h"
 #include "persistence/TimeAwayCalcualtor.h"
 
+#include <array>
+#include <string_view>
+
 void PersistencyManager::Init(DataProvider& dataProvider, StoriesDataProvider& storiesDataProvider,
                               HeroesDataProvider& heroesDataProvider) {
     _dataProvider = &dataProvider;
@@ -95,15 +98,37 @@ void PersistencyManager::RestartGame() {
     StartNewGame(false, false);
 }
 
-void PersistencyManager::StartNewGame(bool testMode, bool unlockedAllCharacters) {
+namespace {
+
+NewGameSetup SetupNow(bool testMode, bool unlockedAllCharacters) {
     const IClock& clock = Services::Clock();
     NewGameSetup setup;
     setup.TestMode = testMode;
     setup.UnlockedAllCharacters = unlockedAllCharacters;
     setup.Now = clock.Now();
     setup.LongAgo = clock.FromLocalCalendar(2019, 1, 1, 0, 0, 0);
+    return setup;
+}
+
+} // namespace
+
+void PersistencyManager::StartNewGame(bool testMode, bool unlockedAllCharacters) {
     // A new game leaves the date of the loaded save alone.
     DateTime loadedDate = loadManager.SavedDate;
     LiveGame game{*_dataProvider, *_storiesDataProvider, *_heroesDataProvider, loadedDate};
-    NewGameRecord<MainSaveFile>(game, setup);
+    NewGameRecord<MainSaveFile>(game, SetupNow(testMode, unlockedAllCharacters));
+}
+
+void PersistencyManager::StartNewTown() {
+    // The records of the town itself; gems, heroes, quests, stories and the rest are the player's.
+    static constexpr std::array<std::string_view, 3> TownRecords = {"savedPlayerData", "savedGenerators",
+                                                                    "savedUpgrades"};
+    const NewGameSetup setup = SetupNow(false, false);
+    DateTime loadedDate = loadManager.SavedDate;
+    LiveGame game{*_dataProvider, *_storiesDataProvider, *_heroesDataProvider, loadedDate};
+    NewGameFields<MainSaveFile>(game, setup, TownRecords);
+    // Of the balances only the gold starts over.
+    EconomyData fresh = _dataProvider->EconomyData;
+    NewGameRecord<EconomySaveData>(fresh, setup);
+    SetEntry(_dataProvider->EconomyData.Resources, Gold, fresh.Resources[Gold]);
 }

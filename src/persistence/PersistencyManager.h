@@ -56,6 +56,10 @@ public:
     void RestartGame();
     // Puts every saved field into its new-game value, as the save bindings give it.
     void StartNewGame(bool testMode, bool unlockedAllCharacters);
+    // Starts the town over as a new game would: the buildings, the gold balance, the player's
+    // level and experience and the global upgrades take their new-game values; every other
+    // record is kept. Managers are not re-initialised (they read the records live).
+    void StartNewTown();
 
 private:
     void CollectFinished();

@@ -12,6 +12,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -184,6 +185,15 @@ template <class Live, class Saved> void LoadRecord(Live& live, const Saved& save
 }
 template <class Saved, class Live> void NewGameRecord(Live& live, const NewGameSetup& setup) {
     SaveBinding<Saved>::Fields([&](const auto& field) { field.NewGame(live, setup); });
+}
+// The new-game values of only the fields whose keys are named, for a reset of part of the game.
+template <class Saved, class Live, class Keys>
+void NewGameFields(Live& live, const NewGameSetup& setup, const Keys& keys) {
+    SaveBinding<Saved>::Fields([&](const auto& field) {
+        if (std::find(std::begin(keys), std::end(keys), std::string_view(field.Key)) != std::end(keys)) {
+            field.NewGame(live, setup);
+        }
+    });
 }
 template <class Live, class Saved>
 void CheckRecord(SaveCorrections& notes, const std::string& prefix, Saved& saved, const Live& record,

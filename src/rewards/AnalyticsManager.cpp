@@ -5,6 +5,10 @@
 #include "generators/PlayerManager.h"
 #include "meta/EventsListener.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 void AnalyticsManager::Init(GameData& data, PlayerManager& playerManager, EventsListener& eventsListener) {
     _data = &data;
     _playerManager = &playerManager;
@@ -98,6 +102,17 @@ void AnalyticsManager::LogRewardedShownEvent() {
         return;
     }
     Services::Social().LogAppEvent("rewarded_shown", {});
+}
+
+void AnalyticsManager::LogNewTownEvent(int townsFounded, double bonusAfter) {
+    if (!CanLogAppEvents()) {
+        return;
+    }
+    // App events carry whole numbers; a bonus beyond what they hold reads as the largest.
+    const double percent =
+        std::clamp(std::round(bonusAfter * 100.0), 0.0, static_cast<double>(std::numeric_limits<int>::max()));
+    Services::Social().LogAppEvent("new_town",
+                                   {{"town", townsFounded}, {"bonusPercent", static_cast<int>(percent)}});
 }
 
 void AnalyticsManager::CheckRateUs() {

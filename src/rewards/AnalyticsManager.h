@@ -34,6 +34,9 @@ public:
     void LogLevelAchievedEvent(int level);
     void LogUnlockedUnitEvent(int buildingIndex);
     void LogRewardedShownEvent();
+    // The player founded a new town: its number (1 for the first new town) and the bonus after
+    // it, in whole percent.
+    void LogNewTownEvent(int townsFounded, double bonusAfter);
 
     // The rate-us panel is due.
     Event<> OnRateUsCalled;

@@ -30,6 +30,7 @@
 #include "ui/framework/UIStoryController.h"
 #include "ui/framework/UIStyle.h"
 #include "ui/framework/UITimeSkipController.h"
+#include "ui/framework/UITownsController.h"
 #include "ui/framework/UIUpgradesController.h"
 #include "ui/framework/UIVideosController.h"
 #include "ui/main/UITextSpawner.h"
@@ -89,6 +90,7 @@ void BuildInterfaceScene(World& world, const std::vector<InterfacePrefab>& prefa
     GameObject& controllers = world.CreateGameObject("UIControllers");
     controllers.AddComponent<UIEconomyController>();
     controllers.AddComponent<UIPlayerController>();
+    controllers.AddComponent<UITownsController>();
     controllers.AddComponent<UIGeneratorsController>();
     controllers.AddComponent<UIUpgradesController>();
     controllers.AddComponent<UIQuestsController>();

@@ -22,7 +22,7 @@ TEST_F(StartupOrderTest, EveryManagerIsCreatedThenInitialisedInItsPlace) {
         "IAPStore",           "VideoManager",        "ChestManager",        "PremiumCurrencyManager",
         "AnalyticsManager",   "CollectiblesManager", "DailyRewardsManager", "UpgradesManager",
         "AchivementsManager", "EventsListener",      "TimeSkipManager",     "HeroesManager",
-        "AdventuresManager",  "HeroTeamManager",     "RewardsManager"};
+        "AdventuresManager",  "HeroTeamManager",     "RewardsManager",      "TownsManager"};
     const std::vector<std::string> roots = session->world().RootObjectNames();
     const auto first = std::find(roots.begin(), roots.end(), created.front());
     ASSERT_NE(first, roots.end());
@@ -30,15 +30,18 @@ TEST_F(StartupOrderTest, EveryManagerIsCreatedThenInitialisedInItsPlace) {
     EXPECT_EQ(std::vector<std::string>(first, first + static_cast<std::ptrdiff_t>(created.size())), created)
         << "the managers are made one after another, before any object of the other scenes";
 
-    const std::vector<std::string> initialised = {
-        "PersistencyManager",     "TickManager",         "EconomyManager",
-        "PlayerManager",          "UpgradesManager",     "GeneratorsManager",
-        "CharactersManager",      "QuestsManager",       "IAPStore",
-        "VideoManager",           "ChestManager",        "StoryManager",
-        "PremiumCurrencyManager", "CollectiblesManager", "DailyRewardsManager",
-        "AnalyticsManager",       "TimeSkipManager",     "AchivementsManager",
-        "EventsListener",         "HeroesManager",       "HeroTeamManager",
-        "RewardsManager",         "AdventuresManager"};
+    const std::vector<std::string> initialised = {"PersistencyManager",  "TickManager",
+                                                  "EconomyManager",      "PlayerManager",
+                                                  "UpgradesManager",     "TownsManager",
+                                                  "GeneratorsManager",   "CharactersManager",
+                                                  "QuestsManager",       "IAPStore",
+                                                  "VideoManager",        "ChestManager",
+                                                  "StoryManager",        "PremiumCurrencyManager",
+                                                  "CollectiblesManager", "DailyRewardsManager",
+                                                  "AnalyticsManager",    "TimeSkipManager",
+                                                  "AchivementsManager",  "EventsListener",
+                                                  "HeroesManager",       "HeroTeamManager",
+                                                  "RewardsManager",      "AdventuresManager"};
     EXPECT_EQ(Startup().InitialisationOrder(), initialised);
     EXPECT_EQ(session->world().LoadedScenes(),
               (std::vector<std::string>{GameSession::StartScene, GameSession::InterfaceScene,
