@@ -12,7 +12,7 @@ matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
 
 DAY = 86400.0
-COLOURS = {"active": "tab:red", "engaged": "tab:blue", "casual": "tab:green"}
+COLOURS = {"active": "tab:red", "engaged": "tab:blue", "casual": "tab:green", "custom": "tab:purple"}
 
 
 def rows(path):
@@ -65,25 +65,32 @@ def milestone_chart(found, out, kind, name, xlabel):
     save(figure, out, name)
 
 
-def gold_chart(found, out):
+def daily_player(found):
+    """The runs of the player who comes every day: the engaged profile, or a custom schedule."""
+    return found.get("engaged") or found.get("custom", [])
+
+
+def series_chart(found, out, column, name, ylabel, log):
+    """One line per run of a series.csv column over the days."""
     figure, ax = plt.subplots(figsize=(8, 5))
     for profile, seeds in found.items():
         for index, (_, series) in enumerate(seeds):
-            points = [(float(r["seconds"]) / DAY, float(r["gold_per_second"])) for r in series
-                      if float(r["gold_per_second"]) > 0]
+            points = [(float(r["seconds"]) / DAY, float(r.get(column) or 0)) for r in series]
+            points = [p for p in points if p[1] > 0 or not log]
             ax.plot([p[0] for p in points], [p[1] for p in points], color=COLOURS.get(profile), alpha=0.6,
                     label=profile if index == 0 else None)
-    ax.set_yscale("log")
+    if log:
+        ax.set_yscale("log")
     ax.set_xlabel("days since the new game")
-    ax.set_ylabel("gold per second")
+    ax.set_ylabel(ylabel)
     ax.grid(True, which="both", alpha=0.3)
     ax.legend()
-    save(figure, out, "gold_per_second.png")
+    save(figure, out, name)
 
 
 def gems_chart(found, out):
     figure, ax = plt.subplots(figsize=(8, 5))
-    seeds = found.get("engaged", [])
+    seeds = daily_player(found)
     earned, spent = defaultdict(float), defaultdict(float)
     for events, _ in seeds:
         for e in events:
@@ -95,7 +102,7 @@ def gems_chart(found, out):
     days = sorted(set(earned) | set(spent))
     ax.bar([d - 0.2 for d in days], [earned[d] for d in days], width=0.4, label="earned")
     ax.bar([d + 0.2 for d in days], [spent[d] for d in days], width=0.4, label="spent")
-    ax.set_xlabel("day (engaged player)")
+    ax.set_xlabel("day (daily player)")
     ax.set_ylabel("gems")
     ax.legend()
     save(figure, out, "gems_per_day.png")
@@ -116,12 +123,12 @@ def wait_chart(found, out):
 
 def adventure_chart(found, out):
     figure, ax = plt.subplots(figsize=(8, 5))
-    for index, (events, _) in enumerate(found.get("engaged", [])):
+    for index, (events, _) in enumerate(daily_player(found)):
         tries = [e for e in events if e["kind"] == "adventure"]
         ax.plot(range(1, len(tries) + 1), [float(e["value"]) for e in tries], marker=".", alpha=0.6,
                 label=f"seed {index + 1}")
     ax.set_ylim(0, 1.05)
-    ax.set_xlabel("adventure sent (engaged player)")
+    ax.set_xlabel("adventure sent (daily player)")
     ax.set_ylabel("chance to win")
     ax.grid(True, alpha=0.3)
     ax.legend()
@@ -133,7 +140,9 @@ def main():
     found = runs(Path(sys.argv[2]) if len(sys.argv) > 2 else out / "runs")
     milestone_chart(found, out, "built", "buildings.png", "building, in the order built")
     milestone_chart(found, out, "player_level", "levels.png", "player level")
-    gold_chart(found, out)
+    series_chart(found, out, "gold_per_second", "gold_per_second.png", "gold per second", log=True)
+    series_chart(found, out, "town_bonus", "town_bonus.png", "lasting bonus of the new towns (1 = +100 %)",
+                 log=False)
     gems_chart(found, out)
     wait_chart(found, out)
     adventure_chart(found, out)
