@@ -206,9 +206,10 @@ void HeadlessDayOnDisk(benchmark::State& state) {
 }
 BENCHMARK(HeadlessDayOnDisk)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Thirty days of the engaged player (150 sessions of ten minutes, each a real start from the save
-// with its time away) with the pacing files written: the goal is under 5 s on one core.
-void EngagedMonth(benchmark::State& state) {
+// Days of the engaged player (five sessions of ten minutes a day, each a real start from the save
+// with its time away), the scripted player taking new towns by its rule, with the pacing files
+// written.
+void PlayEngagedDays(benchmark::State& state, double days) {
     Services::Logger().SetEcho(false);
     const auto folder = std::filesystem::temp_directory_path() / "quillbrook-bench-pacing";
     for (auto _ : state) {
@@ -221,7 +222,7 @@ void EngagedMonth(benchmark::State& state) {
         std::string error;
         recorder.Open(folder.string(), error);
         PlaySchedule schedule = *PlaySchedule::ForProfile("engaged");
-        schedule.Days = 30.0;
+        schedule.Days = days;
         ProfileRunner runner(schedule, GameOptions{}, clock);
         runner.SetRecorder(&recorder);
         runner.Run(nullptr);
@@ -230,6 +231,17 @@ void EngagedMonth(benchmark::State& state) {
     }
     std::filesystem::remove_all(folder);
 }
+
+// 150 sessions: the goal is under 5 s on one core.
+void EngagedMonth(benchmark::State& state) {
+    PlayEngagedDays(state, 30.0);
+}
 BENCHMARK(EngagedMonth)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// 450 sessions, the length of the pacing report's runs: the goal is under 10 s on one core.
+void EngagedNinetyDays(benchmark::State& state) {
+    PlayEngagedDays(state, 90.0);
+}
+BENCHMARK(EngagedNinetyDays)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

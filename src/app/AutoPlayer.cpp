@@ -24,6 +24,7 @@
 #include "meta/StoryData.h"
 #include "meta/StoryManager.h"
 #include "meta/TimeSkipManager.h"
+#include "meta/TownsManager.h"
 #include "rewards/ChestsManager.h"
 #include "rewards/IAPStore.h"
 #include "rewards/RewardsManager.h"
@@ -60,6 +61,8 @@ void AutoPlayer::Init(const GameManagers& managers, bool interfaceShown, std::os
     _rewards = managers.Rewards;
     _videos = managers.Videos;
     _collectibles = managers.Collectibles;
+    _towns = managers.Towns;
+    _lastLevelTime = world().Time();
     _interfaceShown = interfaceShown;
     _log = log;
     if (_collectibles != nullptr) {
@@ -84,7 +87,10 @@ void AutoPlayer::Init(const GameManagers& managers, bool interfaceShown, std::os
             _built.insert(id);
         }
     }
-    _player->OnLeveledUp.Subscribe([this](int level) { Note("player level " + std::to_string(level)); });
+    _player->OnLeveledUp.Subscribe([this](int level) {
+        _lastLevelTime = world().Time();
+        Note("player level " + std::to_string(level));
+    });
     _generators->OnUnlocked.Subscribe([this](int id) { Note("unlocked " + _generators->GetName(id)); });
 }
 
@@ -107,6 +113,7 @@ void AutoPlayer::Act() {
         _player->TryLevelUp();
         ++_starts;
     }
+    TakeNewTown();
     SetGemSource("daily_reward");
     CollectDailyReward();
     SetGemSource("pickup");
@@ -393,20 +400,29 @@ std::vector<std::pair<int, int>> AutoPlayer::BestTeam(const HeroTeamData& team) 
     }
     const int places = static_cast<int>(team.AssignedHeroes.size());
     const int masks = 1 << places;
+    // The places each hero takes, as a mask, asked once: the search below visits every pair
+    // thousands of times.
+    std::vector<int> takes(roster.size(), 0);
+    for (std::size_t i = 0; i < roster.size(); ++i) {
+        for (int place = 0; place < places; ++place) {
+            takes[i] |= _teams->CanAssignHeroToPosition(roster[i]->ID, 0, place) ? 1 << place : 0;
+        }
+    }
     // best[i][mask]: the highest gain over empty places of heroes i onwards, with `mask` taken.
     std::vector<std::vector<int>> best(roster.size() + 1,
                                        std::vector<int>(static_cast<std::size_t>(masks), 0));
     for (int i = static_cast<int>(roster.size()) - 1; i >= 0; --i) {
-        const HeroData& hero = *roster[static_cast<std::size_t>(i)];
+        const auto hero = static_cast<std::size_t>(i);
+        const int heroGain = gain(*roster[hero]);
         for (int mask = 0; mask < masks; ++mask) {
-            int value = best[static_cast<std::size_t>(i + 1)][static_cast<std::size_t>(mask)];
+            int value = best[hero + 1][static_cast<std::size_t>(mask)];
             for (int place = 0; place < places; ++place) {
-                if ((mask & (1 << place)) == 0 && _teams->CanAssignHeroToPosition(hero.ID, 0, place)) {
-                    value = std::max(value, gain(hero) + best[static_cast<std::size_t>(i + 1)]
-                                                             [static_cast<std::size_t>(mask | (1 << place))]);
+                if ((mask & (1 << place)) == 0 && (takes[hero] & (1 << place)) != 0) {
+                    value = std::max(
+                        value, heroGain + best[hero + 1][static_cast<std::size_t>(mask | (1 << place))]);
                 }
             }
-            best[static_cast<std::size_t>(i)][static_cast<std::size_t>(mask)] = value;
+            best[hero][static_cast<std::size_t>(mask)] = value;
         }
     }
     std::vector<std::pair<int, int>> plan;
@@ -418,7 +434,7 @@ std::vector<std::pair<int, int>> AutoPlayer::BestTeam(const HeroTeamData& team) 
             continue;
         }
         for (int place = 0; place < places; ++place) {
-            if ((mask & (1 << place)) == 0 && _teams->CanAssignHeroToPosition(hero.ID, 0, place) &&
+            if ((mask & (1 << place)) == 0 && (takes[i] & (1 << place)) != 0 &&
                 gain(hero) + best[i + 1][static_cast<std::size_t>(mask | (1 << place))] == target) {
                 plan.emplace_back(hero.ID, place);
                 mask |= 1 << place;
@@ -517,6 +533,30 @@ void AutoPlayer::BuyGlobalUpgrades() {
             Note("bought " + _upgrades->UpgradeTitle(id));
         }
     }
+}
+
+bool AutoPlayer::WantsNewTown() const {
+    if (_towns == nullptr || !_towns->CanFoundNewTown()) {
+        return false;
+    }
+    const double now = 1.0 + _towns->BonusIfFoundedNow();
+    const double later = 1.0 + _towns->BonusIfFoundedAtNextLevel();
+    return later / now - 1.0 < _newTownRule.LeastGainOfWaiting ||
+           world().Time() - _lastLevelTime >= _newTownRule.SecondsWithoutLevel;
+}
+
+void AutoPlayer::TakeNewTown() {
+    if (!WantsNewTown()) {
+        return;
+    }
+    _towns->FoundNewTown();
+    ++_starts;
+    ++_newTownsFounded;
+    // The town starts again: its buildings are built anew, and this visit's wait for a level too.
+    _built.clear();
+    _lastLevelTime = world().Time();
+    NoteBuiltGenerators();
+    Note("new town founded (bonus +" + TextFormatter::ToString(_towns->TownBonus() * 100.0) + " %)");
 }
 
 void AutoPlayer::NoteBuiltGenerators() {

@@ -28,8 +28,19 @@ class QuestsManager;
 class RewardsManager;
 class StoryManager;
 class TimeSkipManager;
+class TownsManager;
 class UpgradesManager;
 class VideoManager;
+
+// When the scripted player founds a new town, once one is offered (data/catalogue/economy.md
+// describes the rule; these are its dials).
+struct NewTownRule {
+    // Founds when waiting one more player level would raise gold production by less than this
+    // share: the next level adds too little to the bonus to be worth the wait...
+    double LeastGainOfWaiting = 0.02;
+    // ...or when this many seconds of a visit have passed without a player level.
+    double SecondsWithoutLevel = 300.0;
+};
 
 // A simple scripted player for headless runs. Twice a second of game time it does what an
 // attentive player would: confirms a level-up, collects the daily reward, finishes waiting stories answering
@@ -38,8 +49,8 @@ class VideoManager;
 // cards, collects achievements, unlocks heroes for tickets, levels them for bolts and places them into free
 // positions of team 0 that they fit, sends team 0 on the next adventure and, once it is complete, finishes it
 // and takes its reward cards as the rewards view hands them out, starts constructions and tier upgrades,
-// collects stores, buys affordable global upgrades and the cheapest affordable generator level. It notes the
-// game time of each milestone and counts what it did.
+// collects stores, buys affordable global upgrades and the cheapest affordable generator level, and founds a
+// new town by its rule. It notes the game time of each milestone and counts what it did.
 // With no town to show them, it also picks up each coin and gem the game asks for, and it watches
 // the gems, chest and time-skip videos whenever their waits are over.
 class AutoPlayer : public Component {
@@ -56,6 +67,9 @@ public:
     void Update(float deltaTime) override;
     // Reports what the player does to the recorder (quests, chests, stories, gems spent, waits...).
     void SetRecorder(PacingRecorder* recorder) { _recorder = recorder; }
+    void SetNewTownRule(const NewTownRule& rule) { _newTownRule = rule; }
+    // Whether the rule founds a new town now (one must be possible).
+    bool WantsNewTown() const;
 
     // The longest stretch of this session with nothing to buy, collect or start, the one still
     // running included. Pick-ups and videos do not count: they come by themselves.
@@ -78,6 +92,7 @@ public:
     int RewardCardsTaken() const { return _rewardCardsTaken; }
     int PickupsCollected() const { return _pickupsCollected; }
     int VideosWatched() const { return _videosWatched; }
+    int NewTownsFounded() const { return _newTownsFounded; }
 
 private:
     void Act();
@@ -102,6 +117,7 @@ private:
     bool BuyCheapestLevel();
     void BuyGlobalUpgrades();
     void NoteBuiltGenerators();
+    void TakeNewTown();
     void Note(const std::string& text);
     void Record(std::string_view kind, std::string_view subject, double value);
     void SetGemSource(std::string_view source);
@@ -127,6 +143,10 @@ private:
     RewardsManager* _rewards = nullptr;
     CollectiblesManager* _collectibles = nullptr;
     VideoManager* _videos = nullptr;
+    TownsManager* _towns = nullptr;
+    NewTownRule _newTownRule;
+    // When this visit last brought a player level (its start, before the first).
+    double _lastLevelTime = 0.0;
     bool _interfaceShown = false;
     std::ostream* _log = nullptr;
     PacingRecorder* _recorder = nullptr;
@@ -154,6 +174,7 @@ private:
     int _rewardCardsTaken = 0;
     int _pickupsCollected = 0;
     int _videosWatched = 0;
+    int _newTownsFounded = 0;
     std::set<int> _built;
     std::set<int> _unlockedCharacters;
     std::set<int> _fleet;

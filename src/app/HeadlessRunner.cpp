@@ -12,6 +12,7 @@
 #include "heroes/CharactersManager.h"
 #include "heroes/QuestsManager.h"
 #include "meta/AchivementsManager.h"
+#include "meta/TownsManager.h"
 #include "rewards/IAPStore.h"
 
 #include <cmath>
@@ -52,6 +53,9 @@ void HeadlessRunner::PrintSummary(std::ostream& out) {
         }
     }
     out << built << " of " << generators.Generators().size() << " generators built\n";
+    const auto& towns = _session.Manager<TownsManager>();
+    out << towns.TownsFounded() << " new town(s) founded, lasting bonus +"
+        << TextFormatter::ToString(towns.TownBonus() * 100.0) << " %\n";
     PrintCollections(out);
 }
 

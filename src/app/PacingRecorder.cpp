@@ -11,9 +11,13 @@
 #include "heroes/AdventuresManager.h"
 #include "heroes/HeroTeamManager.h"
 #include "heroes/HeroesManager.h"
+#include "meta/TownsManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 namespace {
@@ -39,6 +43,12 @@ std::string CsvField(std::string_view text) {
         }
     }
     return out + "\"";
+}
+
+// The name of a resource kind in the rows about amounts.
+std::string ResourceName(std::size_t resource) {
+    static const char* const names[ResourceKindCount] = {"gold", "gems", "bolts", "tickets"};
+    return resource < std::size(names) ? names[resource] : "resource " + std::to_string(resource);
 }
 
 } // namespace
@@ -102,6 +112,12 @@ void PacingRecorder::Attach(GameSession& session, int sessionIndex) {
             }
         });
     session.Manager<HeroesManager>().OnHeroUnlocked.Subscribe([this] { NoteHeroes(); });
+    session.Manager<TownsManager>().OnNewTownFounded.Subscribe([this](double bonus) {
+        Event("new_town", "", bonus);
+        // The buildings start over: each is built again, a milestone again.
+        std::fill(_tiers.begin(), _tiers.end(), 0);
+        NoteGeneratorChanges();
+    });
 }
 
 void PacingRecorder::Detach() {
@@ -141,10 +157,59 @@ void PacingRecorder::NoteHeroes() {
     }
 }
 
+void PacingRecorder::NoteLargestAmount() {
+    if (_largestShown >= 0.0) {
+        Event("largest_amount", _largestShownName, _largestShown);
+    }
+    _largestShown = -1.0;
+}
+
+void PacingRecorder::NoteShown(double amount, std::string_view what) {
+    // NaN is past counting too: it never compares larger, so it is taken as infinite.
+    const double shown = std::isnan(amount) ? INFINITY : amount;
+    if (shown > _largestShown) {
+        _largestShown = shown;
+        _largestShownName = what;
+    }
+}
+
+void PacingRecorder::CheckFinite(double amount, const std::string& what) {
+    if (!std::isfinite(amount) && _nonFinite.insert(what).second) {
+        Event("non_finite", what, amount);
+    }
+}
+
+void PacingRecorder::CheckAmounts() {
+    auto& generators = _session->Manager<GeneratorsManager>();
+    auto& economy = _session->Manager<EconomyManager>();
+    const double goldPerSecond = generators.ResourcePerSecondFromRunningGenerators(Gold);
+    NoteShown(economy.Resource(Gold), "gold");
+    NoteShown(goldPerSecond, "gold_per_second");
+    NoteShown(economy.Resource(Gems), "gems");
+    NoteShown(economy.Resource(Bolt), "bolts");
+    CheckFinite(goldPerSecond, "gold per second");
+    for (int resource = 0; resource < ResourceKindCount; ++resource) {
+        CheckFinite(economy.Resource(resource),
+                    ResourceName(static_cast<std::size_t>(resource)) + " balance");
+    }
+    for (const Generator* generator : generators.Generators()) {
+        const GeneratorData& data = generator->Data();
+        for (std::size_t resource = 0; resource < data.BaseUpgradeCosts.size(); ++resource) {
+            CheckFinite(data.UpgradeResourceCost(static_cast<int>(resource)),
+                        ResourceName(resource) + " price of " + data.Name);
+        }
+        for (std::size_t resource = 0; resource < data.BaseResourceGeneration.size(); ++resource) {
+            CheckFinite(generator->ResourcePerSecond(static_cast<int>(resource)),
+                        ResourceName(resource) + " rate of " + data.Name);
+        }
+    }
+}
+
 void PacingRecorder::Sample() {
     if (_session == nullptr || !_series.is_open()) {
         return;
     }
+    CheckAmounts();
     auto& generators = _session->Manager<GeneratorsManager>();
     auto& economy = _session->Manager<EconomyManager>();
     int built = 0;
@@ -163,5 +228,6 @@ void PacingRecorder::Sample() {
             << Number(economy.Resource(Gems)) << ',' << Number(economy.Resource(Bolt)) << ',' << built << ','
             << tiers << ',' << heroes << ','
             << _session->Manager<AdventuresManager>().CurrentAdventureID() - 1 << ',' << _sessionIndex << ','
-            << _session->Manager<HeroTeamManager>().TeamLevel(0) << '\n';
+            << _session->Manager<HeroTeamManager>().TeamLevel(0) << ','
+            << Number(_session->Manager<TownsManager>().TownBonus()) << '\n';
 }

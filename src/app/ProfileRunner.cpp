@@ -61,6 +61,7 @@ void ProfileRunner::PlaySession(GameSession& session, int index, double seconds,
     }
     if (_recorder != nullptr) {
         _recorder->Event("longest_wait", "", player.LongestWait());
+        _recorder->NoteLargestAmount();
     }
     if (last && summary != nullptr) {
         runner.PrintSummary(*summary);

@@ -3,9 +3,11 @@
 
 #include "engine/GameObject.h"
 #include "meta/CollectiblesManager.h"
+#include "meta/TownsManager.h"
 #include "support/GameFixture.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -69,5 +71,56 @@ TEST_P(AutoPlayerAdverts, AreWatchedOnlyWhereNoOneSeesTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(Interface, AutoPlayerAdverts, ::testing::Bool(),
                          [](const auto& param) { return param.param ? "Shown" : "Headless"; });
+
+// When the scripted player founds a new town: the dials of its rule (the least gain of waiting a
+// level as a multiple of what the catalogue's next level adds, the seconds of a visit without a
+// level), how far the player stands from the level it is offered at, and how long it plays.
+struct NewTownCase {
+    const char* Name;
+    double LeastGainTimesNextLevels;
+    double SecondsWithoutLevel;
+    int LevelsShortOfOffer;
+    int SecondsPlayed;
+    bool Founds;
+};
+
+// A headless game whose player stands near the level a new town is offered from, with no
+// experience towards the next level, played by the scripted player under the case's rule (one
+// game per case: a video's report outlives the game that asked for it).
+class AutoPlayerNewTown : public GameFixture, public ::testing::WithParamInterface<NewTownCase> {};
+
+TEST_P(AutoPlayerNewTown, FoundsWhenItsRuleSays) {
+    const NewTownCase& rule = GetParam();
+    StartGame();
+    auto& towns = Manager<TownsManager>();
+    Data().PlayerData.Level = towns.NewTownLevel() - rule.LevelsShortOfOffer;
+    Data().PlayerData.Exp = 0.0;
+    ASSERT_EQ(towns.CanFoundNewTown(), rule.LevelsShortOfOffer == 0);
+    // What waiting one more level adds to gold production, by the catalogue's formula.
+    const double nextLevels =
+        (1.0 + towns.BonusIfFoundedAtNextLevel()) / (1.0 + towns.BonusIfFoundedNow()) - 1.0;
+    ASSERT_GT(nextLevels, 0.0);
+    const double bonus = towns.BonusIfFoundedNow();
+    AutoPlayer& player = RunSetup::AttachAutoPlayer(*session, nullptr);
+    player.SetNewTownRule(NewTownRule{rule.LeastGainTimesNextLevels * nextLevels, rule.SecondsWithoutLevel});
+    RunFrames(rule.SecondsPlayed * 4, 0.25f);
+
+    EXPECT_EQ(towns.TownsFounded(), rule.Founds ? 1 : 0);
+    EXPECT_EQ(player.NewTownsFounded(), towns.TownsFounded());
+    if (rule.Founds) {
+        EXPECT_DOUBLE_EQ(towns.TownBonus(), bonus);
+        EXPECT_LT(Manager<PlayerManager>().GetLevel(), towns.NewTownLevel()) << "the town started over";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rule, AutoPlayerNewTown,
+    ::testing::Values(NewTownCase{"WaitingALevelAddsLessThanAsked", 1.01, 1e9, 0, 1, true},
+                      NewTownCase{"WaitingALevelAddsMoreThanAsked", 0.99, 1e9, 0, 1, false},
+                      // Waiting always pays in these two: only the visit without a level decides.
+                      NewTownCase{"AVisitWithoutALevelShorterThanAsked", -1.0, 30.0, 0, 29, false},
+                      NewTownCase{"AVisitWithoutALevelAsLongAsAsked", -1.0, 30.0, 0, 31, true},
+                      NewTownCase{"NotYetOffered", 1e9, 0.0, 1, 2, false}),
+    [](const auto& param) { return std::string(param.param.Name); });
 
 } // namespace

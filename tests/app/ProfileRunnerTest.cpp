@@ -11,11 +11,13 @@
 #include "engine/MemoryStorage.h"
 #include "engine/SeededRandom.h"
 #include "engine/Services.h"
+#include "meta/TownsManager.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -166,6 +168,7 @@ TEST_F(ProfileRunnerTest, TheRecorderWritesTheHeadersAndRowsOfTheFixture) {
     session.Manager<EconomyManager>().AddResource(Gems, 2);
     session.Manager<EconomyManager>().AddResource(Gold, 1e15);
     recorder.Sample();
+    recorder.NoteLargestAmount();
     recorder.Detach();
     recorder.Close();
 
@@ -189,7 +192,8 @@ TEST_F(ProfileRunnerTest, AProfileRunWritesOnlyKnownKindsWithFiveFieldsARow) {
                                          "chest", "hero", "rung", "story", "daily_reward", "achievement",
                                          "gems_earned", "gems_spent", "time_skip",
                                          // Added after the first fifteen.
-                                         "quest_income_seconds", "adventure", "wait", "longest_wait"};
+                                         "quest_income_seconds", "adventure", "wait", "longest_wait",
+                                         "largest_amount", "non_finite", "new_town"};
     const auto events = Lines(ReadFile(folder.Path() / "events.csv"));
     ASSERT_GT(events.size(), 10u);
     EXPECT_EQ(events[0], PacingRecorder::EventsHeader);
@@ -208,6 +212,86 @@ TEST_F(ProfileRunnerTest, AProfileRunWritesOnlyKnownKindsWithFiveFieldsARow) {
     EXPECT_EQ(series[0], PacingRecorder::SeriesHeader);
     // A row at each of the two starts and one per minute of the two three-minute sessions.
     EXPECT_EQ(series.size(), 1u + 2u * (1u + 3u));
+}
+
+// The rows of events.csv of one kind, as fields.
+std::vector<std::vector<std::string>> Rows(const std::filesystem::path& file, const std::string& kind) {
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& line : Lines(ReadFile(file))) {
+        std::vector<std::string> fields = CsvFields(line);
+        if (fields.size() == 5 && fields[2] == kind) {
+            rows.push_back(std::move(fields));
+        }
+    }
+    return rows;
+}
+
+TEST_F(ProfileRunnerTest, ANewTownIsARowWithItsBonusAndItsBuildingsAreBuiltAgain) {
+    TempFolder folder;
+    PacingRecorder recorder;
+    std::string error;
+    ASSERT_TRUE(recorder.Open(folder.String(), error)) << error;
+    recorder.StartClock(*clock);
+    GameSession session(GameOptions{});
+    ASSERT_TRUE(session.Start());
+    DataProvider& data = *session.world().Find("Startup")->GetComponent<DataProvider>();
+    GeneratorData& mill = data.GeneratorsData[2];
+    mill.CurrentTier = 1;
+    recorder.Attach(session, 0);
+    auto& towns = session.Manager<TownsManager>();
+    data.PlayerData.Level = towns.NewTownLevel();
+    const double bonus = towns.BonusIfFoundedNow();
+    ASSERT_GT(bonus, 0.0);
+    clock->Advance(60.0);
+    towns.FoundNewTown();
+    recorder.Sample();
+    // Built again in the new town: a milestone once more.
+    mill.CurrentTier = 1;
+    recorder.NoteGeneratorChanges();
+    recorder.Detach();
+    recorder.Close();
+
+    const auto newTowns = Rows(folder.Path() / "events.csv", "new_town");
+    ASSERT_EQ(newTowns.size(), 1u);
+    EXPECT_EQ(newTowns[0][0], "60");
+    EXPECT_DOUBLE_EQ(std::stod(newTowns[0][4]), bonus);
+    const auto built = Rows(folder.Path() / "events.csv", "built");
+    const auto mills =
+        std::count_if(built.begin(), built.end(), [&](const auto& row) { return row[3] == mill.Name; });
+    EXPECT_EQ(mills, 2) << "built in the first town and in the new one";
+    const auto series = Lines(ReadFile(folder.Path() / "series.csv"));
+    ASSERT_EQ(series.size(), 2u);
+    EXPECT_DOUBLE_EQ(std::stod(CsvFields(series[1]).back()), bonus) << "the town_bonus column";
+}
+
+TEST_F(ProfileRunnerTest, APriceGrownPastCountingIsANonFiniteRowOnceAndTheLargestAmount) {
+    TempFolder folder;
+    PacingRecorder recorder;
+    std::string error;
+    ASSERT_TRUE(recorder.Open(folder.String(), error)) << error;
+    GameSession session(GameOptions{});
+    ASSERT_TRUE(session.Start());
+    DataProvider& data = *session.world().Find("Startup")->GetComponent<DataProvider>();
+    recorder.Attach(session, 0);
+    recorder.Sample();
+    recorder.NoteLargestAmount();
+    GeneratorData& first = data.GeneratorsData[0];
+    // Past where its cost growth overflows single precision, short of where its output growth does.
+    first.CurrentLevel = 1400;
+    session.Manager<EconomyManager>().AddResource(Bolt, 2e30);
+    recorder.Sample();
+    recorder.Sample();
+    recorder.NoteLargestAmount();
+    recorder.Detach();
+    recorder.Close();
+
+    const auto broken = Rows(folder.Path() / "events.csv", "non_finite");
+    ASSERT_EQ(broken.size(), 1u) << "one row for the price however often it is seen";
+    EXPECT_EQ(broken[0][3], "gold price of " + first.Name);
+    const auto largest = Rows(folder.Path() / "events.csv", "largest_amount");
+    ASSERT_EQ(largest.size(), 2u) << "one a session's end";
+    EXPECT_EQ(largest[1][3], "bolts");
+    EXPECT_DOUBLE_EQ(std::stod(largest[1][4]), 2e30) << "each session's own largest";
 }
 
 TEST(PlaySchedule, ProfilesCountTheirSessions) {
