@@ -1,20 +1,32 @@
 // Kills the real game with SIGKILL while it saves, again and again, and checks that every next
-// start loads one of the last two saves: never a new game, never an older save.
+// start loads one of the last two saves: never a new game, never an older save. Then kills a game
+// that founds new towns over and over, and checks that every next start has one town whole.
+#include "app/GameSession.h"
+#include "core/DataProvider.h"
+#include "engine/FakeClock.h"
+#include "engine/FileStorage.h"
+#include "engine/GameObject.h"
+#include "engine/Services.h"
+#include "meta/TownsManager.h"
+#include "persistence/PersistencyManager.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <poll.h>
 #include <random>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -224,6 +236,114 @@ TEST(CrashTest, KilledWhileSavingTheNextStartLoadsOneOfTheLastTwoSaves) {
     }
     EXPECT_TRUE(folder.FilesNamed(".tmp").empty());
     EXPECT_TRUE(folder.FilesNamed("damaged").empty());
+}
+
+// The game of the founding test: the embedded catalogue on `folder`, on a fake clock at `now`.
+std::unique_ptr<GameSession> StartOn(const std::string& folder, DateTime now) {
+    Services::Reset();
+    Services::Logger().SetEcho(false);
+    Services::SetClock(std::make_unique<FakeClock>(now));
+    Services::SetStorage(std::make_unique<FileStorage>(folder));
+    auto session = std::make_unique<GameSession>(GameOptions{});
+    if (!session->Start()) {
+        return nullptr;
+    }
+    return session;
+}
+
+DataProvider& DataOf(GameSession& session) {
+    return *session.world().Find("Startup")->GetComponent<DataProvider>();
+}
+
+// The level the first building has in every town left behind: no new town has it.
+constexpr int OldTownBuildingLevel = 50;
+
+// The child of the founding test: leaves a town at the unlock level, saves it, founds a new town
+// (which saves too), and again, each save waited for, until it is killed. Writes one byte on
+// `ready` once the game has started.
+[[noreturn]] void FoundTownsUntilKilled(const std::string& folder, DateTime start, int ready) {
+    auto session = StartOn(folder, start);
+    if (!session || ::write(ready, "r", 1) != 1) {
+        ::_exit(1);
+    }
+    const GameManagers game = session->Managers();
+    DataProvider& data = DataOf(*session);
+    auto& clock = static_cast<FakeClock&>(Services::Clock());
+    for (;;) {
+        data.PlayerData.Level = game.Towns->NewTownLevel();
+        data.GeneratorsData[0].CurrentLevel = OldTownBuildingLevel;
+        clock.Advance(1.0);
+        game.Persistency->SaveGame(clock.Now());
+        game.Persistency->WaitForSaving();
+        clock.Advance(1.0);
+        game.Towns->FoundNewTown();
+        game.Persistency->WaitForSaving();
+    }
+}
+
+TEST(CrashTest, KilledWhileFoundingANewTownTheNextStartHasTheOldTownOrTheNewOneWhole) {
+    const int kills = EnvironmentNumber("QB_CRASH_KILLS", 100) / 2;
+    const auto seed = static_cast<unsigned>(EnvironmentNumber("QB_CRASH_SEED", 20261225));
+    std::mt19937 random(seed);
+    TempFolder folder;
+    const DateTime firstStart = DateTime::FromUtcCalendar(2026, 3, 1, 12);
+    int townsBefore = 0;
+    int progressBefore = -1;
+    int oldTowns = 0;
+    int newTowns = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill + 1) + " of " + std::to_string(kills) +
+                     ", QB_CRASH_SEED=" + std::to_string(seed));
+        // Each start a day after the one before, so no save is ever dated after its next start.
+        const DateTime start = firstStart.AddSeconds(2.0 * 86400.0 * kill);
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ends[0]);
+            FoundTownsUntilKilled(folder.String(), start, ends[1]);
+        }
+        ::close(ends[1]);
+        char ready = 0;
+        const bool started = ::read(ends[0], &ready, 1) == 1;
+        ::close(ends[0]);
+        if (started) {
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(random)));
+        }
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ASSERT_TRUE(started) << "the game did not start";
+
+        auto session = StartOn(folder.String(), start.AddSeconds(86400.0));
+        ASSERT_NE(session, nullptr);
+        const DataProvider& data = DataOf(*session);
+        const NewTownData& towns = data.NewTownData;
+        const int level = data.PlayerData.Level;
+        const bool newTown =
+            level == 0 && std::all_of(data.GeneratorsData.begin(), data.GeneratorsData.end(),
+                                      [](const GeneratorData& g) { return g.CurrentLevel == 0; });
+        const bool oldTown =
+            level == towns.UnlockedOnLevel && data.GeneratorsData[0].CurrentLevel == OldTownBuildingLevel;
+        EXPECT_TRUE(newTown || oldTown) << "player level " << level << ", first building at level "
+                                        << data.GeneratorsData[0].CurrentLevel;
+        // Every town was left at the unlock level, so each added the same bonus.
+        EXPECT_DOUBLE_EQ(towns.TownBonus, towns.TownsFounded * towns.BonusAtUnlock);
+        // The child goes old town k, new town k + 1, old town k + 1...: a start may only find the
+        // state the last start found or a later one.
+        const int progress = 2 * towns.TownsFounded - (newTown ? 1 : 0);
+        EXPECT_GE(progress, progressBefore)
+            << towns.TownsFounded << " towns founded, in the " << (newTown ? "new" : "old") << " town";
+        progressBefore = progress;
+        townsBefore = towns.TownsFounded;
+        (newTown ? newTowns : oldTowns) += 1;
+        session.reset();
+        Services::Reset();
+    }
+    EXPECT_GT(townsBefore, 0);
+    RecordProperty("OldTownsLoaded", oldTowns);
+    RecordProperty("NewTownsLoaded", newTowns);
 }
 
 } // namespace

@@ -416,6 +416,21 @@ const BrokenCase BrokenCases[] = {
                   Json(std::vector<bool>(21, false)));
      },
      {"rewards.json: VideoData: AchivementVideoConsumed: must have exactly 20 entries, has 21"}},
+    {"NewTownBeyondTheLastLevel",
+     [](auto& c) { SetField(c, "game.json", "NewTownData", -1, "UnlockedOnLevel", 121); },
+     {"game.json: NewTownData: UnlockedOnLevel: must be at most the last player level 120, is 121"}},
+    {"NewTownFromTheFirstLevel",
+     [](auto& c) { SetField(c, "game.json", "NewTownData", -1, "UnlockedOnLevel", 0); },
+     {"game.json: NewTownData: UnlockedOnLevel: must be at least 1, is 0"}},
+    {"NewTownWithoutABonus",
+     [](auto& c) { SetField(c, "game.json", "NewTownData", -1, "BonusAtUnlock", 0); },
+     {"game.json: NewTownData: BonusAtUnlock: must be greater than 0, is 0"}},
+    {"NewTownBonusFallingWithTheLevel",
+     [](auto& c) { SetField(c, "game.json", "NewTownData", -1, "BonusPerLevel", -0.25); },
+     {"game.json: NewTownData: BonusPerLevel: must be at least 0, is -0.25"}},
+    {"NewTownCountAuthored",
+     [](auto& c) { SetField(c, "game.json", "NewTownData", -1, "TownsFounded", 2); },
+     {"game.json: NewTownData: TownsFounded: unknown field"}},
 };
 
 } // namespace

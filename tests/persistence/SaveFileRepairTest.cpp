@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
@@ -318,6 +319,45 @@ TEST_F(SaveRepairTest, IndexesArraysAndDatesOfTheGameAreBroughtIntoRange) {
 
 // A save that parses but is no game is damaged: it is kept aside and the backup is loaded, and the
 // backup is not overwritten by it.
+TEST_F(SaveRepairTest, NewTownsAndTheirBonusStayWithinWhatTheRulesReach) {
+    // The most one town adds: left at the last player level (120) of the shipped catalogue.
+    const Json game = Json::parse(std::ifstream(std::string(QB_SOURCE_DIR) + "/data/catalogue/game.json"));
+    const Json& rules = game["NewTownData"];
+    const double perTown = rules["BonusAtUnlock"].get<double>() +
+                           rules["BonusPerLevel"].get<double>() * (120 - rules["UnlockedOnLevel"].get<int>());
+    const std::string twoTowns = SaveCorrections::Text(2 * perTown);
+    RunCases({
+        {"a negative count of towns", [](Json& s) { s["TownsFounded"] = -3; },
+         [](SaveRepairTest& t) { EXPECT_EQ(t.Data().NewTownData.TownsFounded, 0); },
+         "TownsFounded -3 is outside 0 to 2147483647; set to 0"},
+        // No town founded, no bonus.
+        {"a bonus without a town",
+         [](Json& s) {
+             s["TownsFounded"] = 0;
+             s["TownBonus"] = 0.5;
+         },
+         [](SaveRepairTest& t) { EXPECT_EQ(t.Data().NewTownData.TownBonus, 0.0); },
+         "TownBonus 0.5 is outside 0 to 0; set to 0"},
+        {"a bonus beyond what two towns add",
+         [](Json& s) {
+             s["TownsFounded"] = 2;
+             s["TownBonus"] = 1e9;
+         },
+         [perTown](SaveRepairTest& t) {
+             EXPECT_EQ(t.Data().NewTownData.TownsFounded, 2);
+             EXPECT_EQ(t.Data().NewTownData.TownBonus, 2 * perTown);
+         },
+         "TownBonus 1000000000 is outside 0 to " + twoTowns + "; set to " + twoTowns},
+        {"a negative bonus",
+         [](Json& s) {
+             s["TownsFounded"] = 1;
+             s["TownBonus"] = -0.5;
+         },
+         [](SaveRepairTest& t) { EXPECT_EQ(t.Data().NewTownData.TownBonus, 0.0); },
+         "TownBonus -0.5 is outside 0 to " + SaveCorrections::Text(perTown) + "; set to 0"},
+    });
+}
+
 TEST_F(SaveRepairTest, ASaveWithoutThePlayerTheGeneratorsOrTheDateIsDamagedAndTheBackupIsLoaded) {
     const std::vector<std::pair<const char*, std::function<void(Json&)>>> cases = {
         {"an empty object", [](Json& s) { s = Json::object(); }},

@@ -3,6 +3,7 @@
 #include "engine/platform/DesktopPlatform.h"
 #include "heroes/CharactersManager.h"
 #include "meta/EventsListener.h"
+#include "meta/TownsManager.h"
 #include "rewards/AnalyticsManager.h"
 #include "rewards/ChestsManager.h"
 #include "rewards/IAPStore.h"
@@ -10,6 +11,7 @@
 #include "support/RecordingSocialEvents.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -94,6 +96,24 @@ TEST_F(AnalyticsManagerTest, WithdrawnConsentSwitchesTheSdkOffAndStopsTheAppEven
     LevelUpTo(4);
     EXPECT_EQ(social->Calls, (std::vector<std::string>{"level_achieved level=4"}));
     EXPECT_EQ(social->Initializations, 1);
+}
+
+TEST_F(AnalyticsManagerTest, ANewTownIsOneAppEventSentOnlyWithConsent) {
+    Start();
+    auto& towns = Manager<TownsManager>();
+    Data().PlayerData.Level = towns.NewTownLevel();
+    towns.FoundNewTown();
+    ASSERT_EQ(towns.TownsFounded(), 1);
+    EXPECT_TRUE(social->Calls.empty()) << "no app event without consent";
+
+    manager->GiveConsent();
+    RunFrames(1, 0.2f);
+    social->Calls.clear();
+    Data().PlayerData.Level = towns.NewTownLevel();
+    towns.FoundNewTown();
+    const long percent = std::lround(towns.TownBonus() * 100.0);
+    EXPECT_EQ(social->Calls,
+              (std::vector<std::string>{"new_town bonusPercent=" + std::to_string(percent) + " town=2"}));
 }
 
 TEST_F(AnalyticsManagerTest, ConsentPartWayThroughSendsOnlyWhatFollowsTheSdksStart) {
