@@ -40,9 +40,10 @@ struct NewTownRule {
     // the bonus grows with the accumulated bonus, this alone would found every town at the unlock
     // level once a few towns stand)
     double LeastGainOfWaiting = 0.0;
-    // ...or when this many seconds of a visit have passed without a player level: a visit of ten
-    // minutes that brings at most the level it opened with means the town has thinned out.
-    double SecondsWithoutLevel = 590.0;
+    // ...or when this many seconds of a visit have passed without a player level: the town has
+    // thinned out. Shorter than the shortest profile's visit (three minutes), so every player
+    // founds new towns.
+    double SecondsWithoutLevel = 170.0;
 };
 
 // A simple scripted player for headless runs. Twice a second of game time it does what an
