@@ -30,7 +30,8 @@ echo "== pacing report on a small simulation"
 report_folder=build/release/balance-smoke
 rm -rf "$report_folder"
 # Two start hours, a morning and an evening one, of the 24 the full report plays.
-tools/balance/report --seeds 2 --days 2 --active-days 0.1 --start-hours 9,21 --jobs "$jobs" \
+# Goals that need more days read "not measured" here; the long run is cut to two days.
+tools/balance/report --seeds 2 --days 2 --active-days 0.1 --long-days 2 --start-hours 9,21 --jobs "$jobs" \
   --out "$report_folder" >/dev/null
 tools/balance/check_report "$report_folder"
 

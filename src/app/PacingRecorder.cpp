@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
+#include <limits>
 #include <system_error>
 
 namespace {
@@ -166,7 +167,7 @@ void PacingRecorder::NoteLargestAmount() {
 
 void PacingRecorder::NoteShown(double amount, std::string_view what) {
     // NaN is past counting too: it never compares larger, so it is taken as infinite.
-    const double shown = std::isnan(amount) ? INFINITY : amount;
+    const double shown = std::isnan(amount) ? std::numeric_limits<double>::infinity() : amount;
     if (shown > _largestShown) {
         _largestShown = shown;
         _largestShownName = what;

@@ -73,6 +73,12 @@ void GeneratorsManager::GiveTimeAwayBonus(int serial) {
     _economyManger->AddResource(Gold, _timeAway.GoldEarned);
 }
 
+void GeneratorsManager::TownStartedOver(double bonus) {
+    SetGoldBonus(bonus);
+    _timeAway.BonusPaid = true;
+    _timeAway.Greeted = true;
+}
+
 GeneratorData* GeneratorsManager::GetGeneratorData(int id) const {
     for (auto& record : *GeneratorsData) {
         if (record.ID == id) {

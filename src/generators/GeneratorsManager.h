@@ -59,6 +59,9 @@ public:
     // generator's gold rate, and so everything paid from it, is multiplied by 1 + bonus.
     void SetGoldBonus(double bonus) { _goldBonus = bonus; }
     double GoldBonus() const { return _goldBonus; }
+    // The town has started over with that bonus: the old town's time-away gold is no longer
+    // there to be paid again by a video.
+    void TownStartedOver(double bonus);
 
     void Tapped(int id);
     void AddTicks(int id, int amount);

@@ -2,6 +2,7 @@
 
 #include "engine/Picture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,4 +15,11 @@ struct PlayerData {
     std::vector<std::string> LevelUpTexts;
     std::vector<Picture> LevelUpImage;
     std::vector<std::string> NextGoalText;
+
+    // The highest level every per-level table has a row for.
+    int LastLevel() const {
+        const std::size_t rows = std::min(
+            {LevelUpTresholds.size(), LevelUpTexts.size(), LevelUpImage.size(), NextGoalText.size()});
+        return static_cast<int>(rows) - 1;
+    }
 };

@@ -20,9 +20,7 @@ void PlayerManager::Init(PlayerData& data, EconomyManager& economyManager,
 }
 
 int PlayerManager::MaxLevel() const {
-    const std::size_t tables = std::min({_data->LevelUpTresholds.size(), _data->LevelUpTexts.size(),
-                                         _data->LevelUpImage.size(), _data->NextGoalText.size()});
-    return static_cast<int>(tables) - 1;
+    return _data->LastLevel();
 }
 
 bool PlayerManager::CanLevelUp() const {

@@ -271,10 +271,7 @@ void CheckNewTownLevel(CatalogueBuild& build) {
     if (!build.Present("NewTownData") || !build.Present("PlayerData")) {
         return;
     }
-    const PlayerData& player = build.Data().PlayerData;
-    const std::size_t levels = std::min({player.LevelUpTresholds.size(), player.LevelUpTexts.size(),
-                                         player.LevelUpImage.size(), player.NextGoalText.size()});
-    const int lastLevel = static_cast<int>(levels) - 1;
+    const int lastLevel = build.Data().PlayerData.LastLevel();
     build.Single("NewTownData")
         .Require(build.Data().NewTownData.UnlockedOnLevel <= lastLevel, "UnlockedOnLevel",
                  "must be at most the last player level " + std::to_string(lastLevel) + ", is " +

@@ -40,7 +40,7 @@ void TownsManager::FoundNewTown() {
     _persistencyManager->StartNewTown();
     _data->TownsFounded = std::min(_data->TownsFounded, std::numeric_limits<int>::max() - 1) + 1;
     _data->TownBonus = bonus;
-    _generatorsManager->SetGoldBonus(bonus);
+    _generatorsManager->TownStartedOver(bonus);
     _analyticsManager->LogNewTownEvent(_data->TownsFounded, bonus);
     // Saved at once: a game that ends now starts again in the new town, never half way.
     _persistencyManager->SaveGame(Services::Clock().Now());

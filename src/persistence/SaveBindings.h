@@ -49,13 +49,6 @@ inline std::int64_t LastTier(const GeneratorData& generator, const DataProvider&
                                         lastPriced);
 }
 
-// The last row of the per-level tables of the player.
-inline int LastPlayerLevel(const PlayerData& player) {
-    const std::size_t rows = std::min({player.LevelUpTresholds.size(), player.LevelUpTexts.size(),
-                                       player.LevelUpImage.size(), player.NextGoalText.size()});
-    return static_cast<int>(rows) - 1;
-}
-
 // An array passed whole that an older file may lack: a fresh one takes the place of an empty one.
 template <class Value> std::vector<Value> OrFresh(const std::vector<Value>& saved, int length, Value fill) {
     return saved.empty() ? std::vector<Value>(static_cast<std::size_t>(length), fill) : saved;
@@ -92,7 +85,7 @@ template <> struct SaveBinding<PlayerSaveData> {
         visit(Field("Level", &PlayerSaveData::Level, &PlayerData::Level)
                   .Checked([](const auto& at, int& level) {
                       // The level indexes every per-level table.
-                      at.Clamp(level, 0, SaveRules::LastPlayerLevel(at.Record));
+                      at.Clamp(level, 0, at.Record.LastLevel());
                   })
                   .NewGameFrom(
                       [](const PlayerData&, const NewGameSetup& setup) { return setup.TestMode ? 49 : 0; }));
@@ -550,9 +543,8 @@ template <> struct SaveBinding<MainSaveFile> {
                   .MayBeAbsent()
                   .Checked([](const auto& at, double& bonus) {
                       const DataProvider& data = at.Game.Data;
-                      const double most =
-                          static_cast<double>(at.Saved.TownsFounded) *
-                          data.NewTownData.BonusForLevel(SaveRules::LastPlayerLevel(data.PlayerData));
+                      const double most = static_cast<double>(at.Saved.TownsFounded) *
+                                          data.NewTownData.BonusForLevel(data.PlayerData.LastLevel());
                       at.Clamp(bonus, 0.0, std::isfinite(most) ? most : SaveRules::AmountMax);
                   })
                   .NewGame(0.0));

@@ -6,13 +6,27 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/SceneTransform.h"
 #include "ui/framework/UIObject.h"
+#include "ui/framework/UITownsController.h"
 
 #include <algorithm>
 
 void CameraMover::Awake() {
     Subscribe();
+    _home = gameObject().transform().Position;
     if (CameraTransform != nullptr && DestinationPoint != nullptr) {
         DestinationPoint->transform().Position = ScenePosition(*CameraTransform);
+    }
+    if (UITownsController::Instance != nullptr) {
+        _newTownToken =
+            UITownsController::Instance->OnNewTownFounded.Subscribe([this](double) { GlideHome(); });
+        _hearsNewTowns = true;
+    }
+}
+
+void CameraMover::GlideHome() {
+    if (DestinationPoint != nullptr) {
+        DestinationPoint->transform().Position = _home;
+        transfer = 0.0f;
     }
 }
 
@@ -31,6 +45,10 @@ void CameraMover::OnDestroy() {
         _input->OnSwipe.Unsubscribe(_swipeToken);
         _input = nullptr;
     }
+    if (_hearsNewTowns && UITownsController::Instance != nullptr) {
+        UITownsController::Instance->OnNewTownFounded.Unsubscribe(_newTownToken);
+    }
+    _hearsNewTowns = false;
 }
 
 bool CameraMover::InputIgnored() const {

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Transform.h"
 
 class GameObject;
 class Input;
@@ -9,7 +10,8 @@ struct Swipe;
 
 // Moves the camera rig around the town. Swipes and arrow keys step a destination marker inside a
 // rectangle of the ground plane; the rig glides after it, reaching it in half a second. Input is
-// ignored while an interface panel is open (the glide still finishes). Lives on the rig.
+// ignored while an interface panel is open (the glide still finishes). A new town glides it back
+// to where it started, over the starter plots. Lives on the rig.
 class CameraMover : public Component {
 public:
     // The camera; its position is the first destination.
@@ -34,6 +36,8 @@ public:
 
     // A swipe reported by the detector: the scene follows the finger.
     void OnSwipe(const Swipe& swipe);
+    // Glides to where the rig stood when it woke.
+    void GlideHome();
 
 private:
     bool InputIgnored() const;
@@ -42,4 +46,7 @@ private:
 
     Input* _input = nullptr;
     Event<const Swipe&>::Token _swipeToken = 0;
+    Event<double>::Token _newTownToken = 0;
+    bool _hearsNewTowns = false;
+    Vector3 _home;
 };

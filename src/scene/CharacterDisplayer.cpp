@@ -6,6 +6,7 @@
 #include "scene/TownLayout.h"
 #include "ui/framework/UICharactersController.h"
 #include "ui/framework/UIPlayerController.h"
+#include "ui/framework/UITownsController.h"
 
 #include <string>
 
@@ -25,6 +26,10 @@ void CharacterDisplayer::Start() {
         _subscribed = true;
         _levelToken = UIPlayerController::Instance->LeveledUp.Subscribe([this](int) { Draw(); });
         _unlockToken = UICharactersController::Instance->CharacterUnlocked.Subscribe([this] { Draw(); });
+        if (UITownsController::Instance != nullptr) {
+            _newTownToken =
+                UITownsController::Instance->OnNewTownFounded.Subscribe([this](double) { Draw(); });
+        }
     }
     Draw();
 }
@@ -38,6 +43,9 @@ void CharacterDisplayer::OnDestroy() {
     }
     if (UICharactersController::Instance != nullptr) {
         UICharactersController::Instance->CharacterUnlocked.Unsubscribe(_unlockToken);
+    }
+    if (UITownsController::Instance != nullptr) {
+        UITownsController::Instance->OnNewTownFounded.Unsubscribe(_newTownToken);
     }
 }
 

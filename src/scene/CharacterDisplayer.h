@@ -8,7 +8,7 @@ class World;
 
 // A character's figure in the town: its first child is the figure, shown from the player level
 // VisibleFromLevel on and, for a character that has to be won, once it is won. Redraws itself on
-// each level-up and each character unlock.
+// each level-up, each character unlock and each new town (whose level starts over).
 class CharacterDisplayer : public Component {
 public:
     bool NeedsUnlocking = false;
@@ -26,5 +26,6 @@ public:
 private:
     Event<int>::Token _levelToken = 0;
     Event<>::Token _unlockToken = 0;
+    Event<double>::Token _newTownToken = 0;
     bool _subscribed = false;
 };

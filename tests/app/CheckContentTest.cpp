@@ -129,4 +129,16 @@ TEST(CheckContent, RefusesAQuestThatPaysMoreThanTheTownEarnsWhileItRuns) {
     }
 }
 
+TEST(CheckContent, RefusesANewTownOutOfReachOrWithoutABonusNamingFileFieldAndValue) {
+    ExpectRefused(
+        {"a new town beyond the last level and a bonus falling with the level",
+         "game.json",
+         [](Json& file) {
+             file["NewTownData"]["UnlockedOnLevel"] = 500;
+             file["NewTownData"]["BonusPerLevel"] = -1;
+         },
+         {"game.json: NewTownData: UnlockedOnLevel: must be at most the last player level 120, is 500",
+          "game.json: NewTownData: BonusPerLevel: must be at least 0, is -1"}});
+}
+
 } // namespace

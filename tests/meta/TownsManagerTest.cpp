@@ -68,6 +68,11 @@ TEST_F(TownsManagerTest, FoundingStartsTheTownOverAsANewGameWouldAndKeepsEveryth
     Data().EconomyData.Resources = {1e12, 55.0, 7.0, 3.0};
     Manager<AnalyticsManager>().GiveConsent();
     ASSERT_GT(GoldRate(), 0.0);
+    // Time away whose gold a video could still pay once more.
+    auto& generatorsManager = Manager<GeneratorsManager>();
+    generatorsManager.AddTicksAway(4000);
+    const TimeAwayEarnings away = generatorsManager.GetTimeAwayEarnings();
+    ASSERT_GT(away.GoldEarned, 0.0);
     const MainSaveFile before = Snapshot();
     const double expectedBonus = Rules().BonusAtUnlock + 3.0 * Rules().BonusPerLevel;
     ASSERT_TRUE(towns->CanFoundNewTown());
@@ -96,6 +101,8 @@ TEST_F(TownsManagerTest, FoundingStartsTheTownOverAsANewGameWouldAndKeepsEveryth
     kept.TownsFounded = 1;
     kept.TownBonus = expectedBonus;
     EXPECT_TRUE(after == kept) << "everything but the town itself is kept";
+    generatorsManager.GiveTimeAwayBonus(away.Serial);
+    EXPECT_EQ(Data().EconomyData.Resources[Gold], 0.0) << "no gold of the old town reaches the new one";
     EXPECT_EQ(towns->TownsFounded(), 1);
     EXPECT_FALSE(towns->IsNewTownOffered());
 
@@ -189,7 +196,10 @@ TEST_F(TownsManagerTest, TheBonusMultipliesEveryGoldRateAndWhatIsPaidFromIt) {
         Measured m;
         for (const Generator* generator : Manager<GeneratorsManager>().Generators()) {
             m.Gold.push_back(generator->ResourcePerSecond(Gold));
-            m.Gems.push_back(generator->ResourcePerSecond(Gems));
+            // Only the buildings that make gems have a gem rate.
+            if (generator->Data().BaseResourceGeneration.size() > static_cast<std::size_t>(Gems)) {
+                m.Gems.push_back(generator->ResourcePerSecond(Gems));
+            }
             m.AfterUpgrade.push_back(generator->ResourcePerSecondAfterUpgrade(Gold));
         }
         m.LevelUpReward = Manager<PlayerManager>().GetLevelUpReward();
@@ -203,8 +213,9 @@ TEST_F(TownsManagerTest, TheBonusMultipliesEveryGoldRateAndWhatIsPaidFromIt) {
         SCOPED_TRACE(i);
         EXPECT_DOUBLE_EQ(raised.Gold[i], plain.Gold[i] * 1.5);
         EXPECT_DOUBLE_EQ(raised.AfterUpgrade[i], plain.AfterUpgrade[i] * 1.5);
-        EXPECT_EQ(raised.Gems[i], plain.Gems[i]) << "only gold is raised";
     }
+    ASSERT_FALSE(plain.Gems.empty());
+    EXPECT_EQ(raised.Gems, plain.Gems) << "only gold is raised";
     EXPECT_DOUBLE_EQ(raised.LevelUpReward, plain.LevelUpReward * 1.5);
     EXPECT_NEAR(raised.GoldAway, plain.GoldAway * 1.5, plain.GoldAway * 1e-12);
 }

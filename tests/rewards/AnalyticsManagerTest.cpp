@@ -101,13 +101,17 @@ TEST_F(AnalyticsManagerTest, WithdrawnConsentSwitchesTheSdkOffAndStopsTheAppEven
 TEST_F(AnalyticsManagerTest, ANewTownIsOneAppEventSentOnlyWithConsent) {
     Start();
     auto& towns = Manager<TownsManager>();
+    // The SDK is running, but the player has taken consent back.
+    manager->GiveConsent();
+    RunFrames(1, 0.2f);
+    manager->WithdrawConsent();
+    social->Calls.clear();
     Data().PlayerData.Level = towns.NewTownLevel();
     towns.FoundNewTown();
     ASSERT_EQ(towns.TownsFounded(), 1);
     EXPECT_TRUE(social->Calls.empty()) << "no app event without consent";
 
     manager->GiveConsent();
-    RunFrames(1, 0.2f);
     social->Calls.clear();
     Data().PlayerData.Level = towns.NewTownLevel();
     towns.FoundNewTown();

@@ -102,6 +102,14 @@ class NewTownGoals(unittest.TestCase):
                 self.assertIs(verdict(daily(town_run(founded, after, end), end), "Engaged: each new town"), met)
 
 
+    def test_the_first_town_alone_counts_for_the_buildings_of_the_first_days(self):
+        # Two buildings on day 1, a new town on day 2, three built again on day 4: the first town
+        # never had all three.
+        run = [event(DAY, "built", "Mill", 1), event(DAY, "built", "Pier", 1), event(2 * DAY, "new_town", "", 1)]
+        run += [event(4 * DAY, "built", name, 1) for name in ("Mill", "Pier", "Barn")]
+        self.assertIs(verdict(daily(run, 90), "Engaged: all 3 buildings"), False)
+
+
 class LevelAndAmountGoals(unittest.TestCase):
     def test_last_level_between_day_25_and_40(self):
         cases = [(24.9, 90, False), (25, 90, True), (40, 90, True), (41, 90, False), (None, 90, False),

@@ -1,5 +1,5 @@
 """The harbour on the river (the pier and the quest boats) and the icons of the main screen's
-column of shortcuts (daily gifts calendar, achievements trophy)."""
+column of shortcuts (daily gifts calendar, achievements trophy, new town)."""
 
 from svgkit import Svg, OUTLINE, shade
 
@@ -96,10 +96,33 @@ def trophy_icon():
     return g.text()
 
 
+def new_town_icon():
+    """A young town on a green hill: two cottages, a signpost pointing on and a sparkle."""
+    g = Svg(256, 256)
+    g.ellipse(128, 214, 112, 34, shade("#5FB352", -0.3))
+    hill = g.linear([("0%", "#8BD47A"), ("100%", "#5FB352")])
+    g.ellipse(128, 204, 112, 36, hill, OUTLINE, 6)
+    for x, base, size, roof in ((84, 190, 1.0, "#E5484D"), (160, 176, 0.8, "#F2A93B")):
+        w, h = 76 * size, 56 * size
+        g.rect(x - w / 2, base - h, w, h, "#FFF3DC", 6, OUTLINE, 5)
+        g.path(f"M{x - w / 2 - 12} {base - h + 4} L{x} {base - h - 46 * size} L{x + w / 2 + 12} {base - h + 4} Z",
+               roof, OUTLINE, 5)
+        g.rect(x - 10 * size, base - 30 * size, 20 * size, 30 * size, WOOD_DARK, 4)
+        g.rect(x + 16 * size, base - h + 14 * size, 14 * size, 14 * size, "#8FD3FF", 3)
+    # The signpost: the road goes on.
+    g.rect(206, 120, 10, 80, WOOD_DARK, 4, OUTLINE, 3)
+    g.path("M186 108 L228 108 L242 122 L228 136 L186 136 Z", WOOD, OUTLINE, 4)
+    g.star(60, 54, 26, "#FFE07A", stroke=OUTLINE, sw=4)
+    g.sparkle(200, 52, 18, "#FFFFFF")
+    g.sparkle(118, 40, 12, "#FFFFFF")
+    return g.text()
+
+
 def write_all(write):
     write("art/harbour/pier", pier())
     for k, (hull, sail) in enumerate(BOAT_COLOURS):
         write(f"art/harbour/boat_{k + 1}", boat(hull, sail))
     write("art/icons/calendar", calendar_icon())
     write("art/icons/trophy", trophy_icon())
-    return 1 + len(BOAT_COLOURS) + 2
+    write("art/icons/new_town", new_town_icon())
+    return 1 + len(BOAT_COLOURS) + 3

@@ -15,16 +15,17 @@ DAY = 86400.0
 COLOURS = {"active": "tab:red", "engaged": "tab:blue", "casual": "tab:green", "custom": "tab:purple"}
 
 
-def rows(path):
+def rows(path, skip_kind=None):
     with open(path, newline="", encoding="utf-8") as file:
-        return list(csv.DictReader(file))
+        return [row for row in csv.DictReader(file) if skip_kind is None or row.get("kind") != skip_kind]
 
 
 def runs(folder_of_runs):
     found = defaultdict(list)
     for folder in sorted(folder_of_runs.iterdir()):
         profile = folder.name.rsplit("-", 1)[0]
-        found[profile].append((rows(folder / "events.csv"), rows(folder / "series.csv")))
+        # No chart draws the level purchases, nearly every row of a long run.
+        found[profile].append((rows(folder / "events.csv", "level_bought"), rows(folder / "series.csv")))
     return found
 
 
@@ -52,11 +53,30 @@ def spread(ax, profile, series_by_seed, label):
     ax.plot(xs, mid, color=COLOURS.get(profile), marker=".", label=label)
 
 
-def milestone_chart(found, out, kind, name, xlabel):
+def first_town(events):
+    """The rows before the first new town: after it the buildings are built again."""
+    founded = next((float(e["seconds"]) for e in events if e["kind"] == "new_town"), float("inf"))
+    return [e for e in events if float(e["seconds"]) < founded]
+
+
+def first_levels(events):
+    """The time each player level is first reached (each new town climbs the levels again)."""
+    found, top = [], float("-inf")
+    for e in events:
+        if e["kind"] == "player_level" and float(e["value"]) > top:
+            top = float(e["value"])
+            found.append(hours(e["seconds"]))
+    return found
+
+
+def first_buildings(events):
+    return [hours(e["seconds"]) for e in first_town(events) if e["kind"] == "built"]
+
+
+def milestone_chart(found, out, times_of, name, xlabel):
     figure, ax = plt.subplots(figsize=(8, 5))
     for profile, seeds in found.items():
-        spread(ax, profile, [[hours(e["seconds"]) for e in events if e["kind"] == kind] for events, _ in seeds],
-               profile)
+        spread(ax, profile, [times_of(events) for events, _ in seeds], profile)
     ax.set_yscale("log")
     ax.set_xlabel(xlabel)
     ax.set_ylabel("hours since the new game")
@@ -138,8 +158,8 @@ def adventure_chart(found, out):
 def main():
     out = Path(sys.argv[1])
     found = runs(Path(sys.argv[2]) if len(sys.argv) > 2 else out / "runs")
-    milestone_chart(found, out, "built", "buildings.png", "building, in the order built")
-    milestone_chart(found, out, "player_level", "levels.png", "player level")
+    milestone_chart(found, out, first_buildings, "buildings.png", "building, in the order built (first town)")
+    milestone_chart(found, out, first_levels, "levels.png", "player level (first reached)")
     series_chart(found, out, "gold_per_second", "gold_per_second.png", "gold per second", log=True)
     series_chart(found, out, "town_bonus", "town_bonus.png", "lasting bonus of the new towns (1 = +100 %)",
                  log=False)

@@ -30,6 +30,12 @@ def nth(values, n):
     return values[n - 1] if len(values) >= n else None
 
 
+def first_town(events):
+    """The events before the first new town: the buildings are built again after it."""
+    founded = next((e["seconds"] for e in events if e["kind"] == "new_town"), float("inf"))
+    return [e for e in events if e["seconds"] < founded]
+
+
 def beyond_starters(events):
     unlocked = {e["subject"] for e in events if e["kind"] == "unlocked"}
     return [e["seconds"] for e in events if e["kind"] == "built" and e["subject"] in unlocked]
@@ -179,7 +185,7 @@ def first_minutes(active):
     rows.append(("Active: no wait over 5 minutes with nothing to buy, collect or start in the first two hours",
                  minutes(longest) if longest else "none of a minute or more",
                  longest is not None and longest <= 300))
-    sixth = [nth(times(e, "built"), 6) for e in active]
+    sixth = [nth(times(first_town(e), "built"), 6) for e in active]
     early, late = worst(sixth, min), worst(sixth, max)
     rows.append(("Active: sixth building at 45 to 90 minutes",
                  f"{minutes(early)} to {minutes(late)}" if early is not None else "never",
@@ -194,7 +200,7 @@ def daily_player(engaged, facts, days, player):
     rows.append((f"{player}: every session of the first {min(14, int(days))} days brings a milestone",
                  f"{max(empty) if empty else 'no run'} session(s) without one (worst seed)",
                  bool(empty) and max(empty) == 0))
-    twelfth = [nth(times(e, "built"), facts["buildings"]) for e in engaged]
+    twelfth = [nth(times(first_town(e), "built"), facts["buildings"]) for e in engaged]
     early, late = worst(twelfth, min), worst(twelfth, max)
     rows.append((f"{player}: all {facts['buildings']} buildings between day 3 and day 7",
                  f"{days_text(early)} to {days_text(late)}" if early is not None else "not all built",

@@ -24,6 +24,9 @@ double UIPlayerController::GetExp() const {
 int UIPlayerController::GetLevel() const {
     return _manager->GetLevel();
 }
+int UIPlayerController::GetMaxLevel() const {
+    return _manager->MaxLevel();
+}
 double UIPlayerController::GetExperienceForLevelUp() const {
     return _manager->GetExperienceForLevelUp();
 }

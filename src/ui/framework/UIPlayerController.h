@@ -19,6 +19,7 @@ public:
 
     double GetExp() const;
     int GetLevel() const;
+    int GetMaxLevel() const;
     double GetExperienceForLevelUp() const;
     float GetLevelProgress() const;
     bool CanLevelUp() const;

@@ -109,6 +109,15 @@ Modal ModalPanel(GameObject& parent, const std::string& name, Rect cardRect, con
     return Modal{root, dim, card};
 }
 
+Answers AnswerButtons(GameObject& card, float top, const std::string& noName, const std::string& noCaption,
+                      const std::string& yesName, const std::string& yesCaption) {
+    Button& no = TextButton(card, noName, Rect{48, top, 380, 168}, noCaption, UIStyle::SecondaryText,
+                            Anchor::TopLeft, UIStyle::BodySize);
+    Button& yes = TextButton(card, yesName, Rect{452, top, 460, 168}, yesCaption, UIStyle::Action,
+                             Anchor::TopLeft, UIStyle::NumberSize);
+    return Answers{no, yes};
+}
+
 Label& TextRow(GameObject& card, const std::string& name, Rect rect, const std::string& text) {
     Image& row = Panel(card, name + "Row", rect, UIStyle::RowTint, 24.0f);
     Label& label = Text(row.gameObject(), name, Rect{32, 16, rect.Width - 64, rect.Height - 32}, text,

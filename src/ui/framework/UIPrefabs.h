@@ -49,6 +49,14 @@ struct Modal {
 // (`name` + "Dim") and the card (`name` + "Card") with its title. The panel's component goes on
 // the root.
 Modal ModalPanel(GameObject& parent, const std::string& name, Rect cardRect, const std::string& title);
+// The two answers at the bottom of a question's card, `top` from its top: the grey one that
+// declines on the left, the green one that goes ahead on the right.
+struct Answers {
+    Button& No;
+    Button& Yes;
+};
+Answers AnswerButtons(GameObject& card, float top, const std::string& noName, const std::string& noCaption,
+                      const std::string& yesName, const std::string& yesCaption);
 // A tinted row on a card with a wrapped paragraph in it: the row is `name` + "Row", the label
 // `name`.
 Label& TextRow(GameObject& card, const std::string& name, Rect rect, const std::string& text);

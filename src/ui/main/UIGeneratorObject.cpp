@@ -16,6 +16,7 @@
 #include "ui/framework/TownScale.h"
 #include "ui/framework/UIGeneratorsController.h"
 #include "ui/framework/UIObject.h"
+#include "ui/framework/UITownsController.h"
 #include "ui/main/UIFlyingIcons.h"
 #include "ui/main/UITextSpawner.h"
 #include "ui/menus/UIAudioManager.h"
@@ -84,6 +85,10 @@ void UIGeneratorObject::Awake() {
     _dataReference = generators.GetDataForID(ID);
     _generatedToken = generators.Generated.Subscribe([this](int id) { OnGenerated(id); });
     _unlockedToken = generators.Unlocked.Subscribe([this](int id) { OnUnlocked(id); });
+    if (UITownsController::Instance != nullptr) {
+        _newTownToken =
+            UITownsController::Instance->OnNewTownFounded.Subscribe([this](double) { OnNewTownFounded(); });
+    }
     _subscribed = true;
     if (UseModelsFromScene) {
         for (GameObject* model : GeneratorLevels) {
@@ -100,6 +105,19 @@ void UIGeneratorObject::Awake() {
             GeneratorLevels.push_back(&model);
         }
     }
+    ShowFromRecord();
+}
+
+void UIGeneratorObject::ShowFromRecord() {
+    for (GameObject* model : GeneratorLevels) {
+        model->SetActive(false);
+    }
+    UpgradeAnimation->SetActive(false);
+    if (UpgradeSliderContainer != nullptr) {
+        UpgradeSliderContainer->SetActive(false);
+    }
+    activeLevel = -1;
+    upgradingShown = false;
     if (_dataReference->Unlocked) {
         if (_dataReference->BeingUpgraded) {
             ShowUpgrade();
@@ -111,11 +129,22 @@ void UIGeneratorObject::Awake() {
     PlaceOverlays();
 }
 
+void UIGeneratorObject::OnNewTownFounded() {
+    ShowFromRecord();
+    UpdateStoredBubble();
+    ActionReadyIndicator->SetActive(false);
+    // The celebration covers the town first: the starters burst into life once it is seen again.
+    newTownBurstDue = _dataReference->Unlocked;
+}
+
 void UIGeneratorObject::OnDestroy() {
     UIObject::OnDestroy();
     if (_subscribed && UIGeneratorsController::Instance != nullptr) {
         UIGeneratorsController::Instance->Generated.Unsubscribe(_generatedToken);
         UIGeneratorsController::Instance->Unlocked.Unsubscribe(_unlockedToken);
+    }
+    if (_subscribed && UITownsController::Instance != nullptr) {
+        UITownsController::Instance->OnNewTownFounded.Unsubscribe(_newTownToken);
     }
     _subscribed = false;
 }
@@ -305,6 +334,10 @@ void UIGeneratorObject::RefreshObject() {
                                     (generators.CanBuyLevelUp(ID) || generators.CanUpgrade(ID)));
     UpdateLockedLabel();
     UpdateStoredBubble();
+    if (newTownBurstDue && !UIObject::PanelOpen()) {
+        UpgradeFinishedParticles->Play();
+        newTownBurstDue = false;
+    }
     // What shows now decides where the timer and the floating texts fit.
     PlaceOverlays();
 }

@@ -16,7 +16,9 @@ struct GeneratorData;
 // One building of the town: the model of its tier, scaffolding with a progress bar and the time
 // left while a construction or tier upgrade runs, a burst of particles when one finishes, a
 // bouncing marker when a level or tier can be bought, and floating "+" texts as it earns. A tap
-// asks for its panel. Redraws on the interface refresh; the end of an upgrade is seen there.
+// asks for its panel. Redraws on the interface refresh; the end of an upgrade is seen there. A new
+// town redraws it at once from its record, as a new game would show it, and a starter bursts with
+// particles once the town is seen again.
 class UIGeneratorObject : public UIObject {
 public:
     int ID = 0;
@@ -46,6 +48,8 @@ public:
     GeneratorData* _dataReference = nullptr;
     int activeLevel = -1;
     bool upgradingShown = false;
+    // A new town was founded: the burst waits until no panel covers the town.
+    bool newTownBurstDue = false;
 
     void Awake() override;
     void Update(float deltaTime) override;
@@ -53,6 +57,8 @@ public:
     void RefreshObject() override;
 
     void ShowGeneratorLevel(int level);
+    // Shows what the record says: its tier's model, the scaffolding or the locked plot.
+    void ShowFromRecord();
     void OnGenerated(int id);
     // Raises OnTapped for a building, not for a locked plot.
     void Tapped();
@@ -71,10 +77,12 @@ private:
     void UpdateStoredBubble();
     void ShowUpgrade();
     void OnUnlocked(int id);
+    void OnNewTownFounded();
     void UpdateLockedLabel();
 
     Event<int>::Token _generatedToken = 0;
     Event<int>::Token _unlockedToken = 0;
+    Event<double>::Token _newTownToken = 0;
     bool _subscribed = false;
     float _markerTime = 0.0f;
     float _markerRest = 0.0f;

@@ -7,6 +7,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Slider.h"
 #include "ui/framework/UIEconomyController.h"
 #include "ui/framework/UIGeneratorsController.h"
@@ -14,9 +15,20 @@
 #include "ui/framework/UIPlayerController.h"
 #include "ui/framework/UIPrefabs.h"
 #include "ui/framework/UIStyle.h"
+#include "ui/framework/UITownsController.h"
 #include "ui/main/ValueLabel.h"
+#include "ui/meta/UINewTownPanel.h"
 
 #include <string>
+
+namespace {
+
+// The second row: the rate, the town bonus once there is one, then the experience bar.
+constexpr float BonusPillLeft = 398.0f;
+constexpr float SliderLeft = 400.0f;
+constexpr float SliderBesideBonus = 528.0f;
+
+} // namespace
 
 void UITopPanel::Awake() {
     _controller = world().FindObjectOfType<UIEconomyController>();
@@ -48,6 +60,14 @@ void UITopPanel::DrawValues() {
         TextFormatter::ToCurrency(
             UIGeneratorsController::Instance->ResourcePerSecondFromRunningGenerators(Gold)) +
         "/s";
+    const UITownsController* towns = UITownsController::Instance;
+    const bool founded = towns != nullptr && towns->TownsFounded() > 0;
+    TownBonusPill->SetActive(founded);
+    LevelUpSlider->gameObject().GetComponent<RectTransform>()->Local.X =
+        founded ? SliderBesideBonus : SliderLeft;
+    if (founded) {
+        TownBonusText->Text = UINewTownPanel::BonusText(towns->TownBonus());
+    }
 }
 
 namespace {
@@ -109,23 +129,35 @@ UITopPanel& UITopPanel::CreatePrefab(GameObject& parent) {
     // The bolts caption is authored: an icon and no letter.
     panel.BoltsLabel->SetUp(std::nullopt, Picture("art/icons/bolts"));
 
-    GameObject& slider = UIPrefabs::Node(bar, "LevelUpSlider", Rect{400, 114, 360, 56});
+    // Right after the rate it is part of, a gold pill with the lasting bonus of the towns founded;
+    // the experience bar makes room for it.
+    Image& pill =
+        UIPrefabs::Panel(bar, "TownBonusPill", Rect{BonusPillLeft, 112, 122, 60}, UIStyle::Gold, 30.0f);
+    pill.Outline = UIStyle::GoldOutline;
+    pill.OutlineWidth = 4.0f;
+    panel.TownBonusPill = &pill.gameObject();
+    panel.TownBonusText = &UIPrefabs::Text(pill.gameObject(), "TownBonusText", Rect{4, 0, 4, 0}, "",
+                                           UIStyle::CaptionSize, UIStyle::Text, Anchor::Stretch);
+    panel.TownBonusText->Bold = true;
+    panel.TownBonusPill->SetActive(false);
+
+    GameObject& slider = UIPrefabs::Node(bar, "LevelUpSlider", Rect{SliderLeft, 114, 272, 56});
     panel.LevelUpSlider = &slider.AddComponent<Slider>();
     panel.LevelUpSlider->FillColor = UIStyle::TitleBand;
     panel.LevelUpSlider->CornerRadius = 28.0f;
-    panel.ExperienceText = &UIPrefabs::Text(slider, "ExperienceText", Rect{0, 0, 166, 56}, "",
+    panel.ExperienceText = &UIPrefabs::Text(slider, "ExperienceText", Rect{0, 0, 126, 56}, "",
                                             UIStyle::CaptionSize, UIStyle::Text);
     panel.ExperienceText->Align = TextAlign::Right;
     panel.ExperienceText->Bold = true;
-    UIPrefabs::Text(slider, "ExperienceSeparator", Rect{166, 0, 28, 56}, "/", UIStyle::CaptionSize,
+    UIPrefabs::Text(slider, "ExperienceSeparator", Rect{126, 0, 20, 56}, "/", UIStyle::CaptionSize,
                     UIStyle::Text)
         .Bold = true;
-    panel.NeededExperienceText = &UIPrefabs::Text(slider, "NeededExperienceText", Rect{194, 0, 166, 56}, "",
+    panel.NeededExperienceText = &UIPrefabs::Text(slider, "NeededExperienceText", Rect{146, 0, 126, 56}, "",
                                                   UIStyle::CaptionSize, UIStyle::Text);
     panel.NeededExperienceText->Align = TextAlign::Left;
     panel.NeededExperienceText->Bold = true;
 
-    Button& promo = UIPrefabs::TextButton(bar, "ShowPromoPanelButton", Rect{776, 106, 236, 72}, "OFFER",
+    Button& promo = UIPrefabs::TextButton(bar, "ShowPromoPanelButton", Rect{808, 106, 204, 72}, "OFFER",
                                           UIStyle::Tickets, Anchor::TopLeft, UIStyle::CaptionSize);
     promo.HitPadding = 36.0f;
     panel.ShowPromoPanelButton = &promo.gameObject();

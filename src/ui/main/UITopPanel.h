@@ -9,7 +9,8 @@ class UIEconomyController;
 class ValueLabel;
 
 // The top bar: the player's level with the experience bar, the gold balance with the gold
-// earned per second, gems and bolts, and the promotional offer's button while an offer is on.
+// earned per second (and, once a new town has been founded, the lasting bonus inside that rate),
+// gems and bolts, and the promotional offer's button while an offer is on.
 class UITopPanel : public UIObject {
 public:
     UIEconomyController* _controller = nullptr;
@@ -17,6 +18,8 @@ public:
     Label* ExperienceText = nullptr;
     Label* NeededExperienceText = nullptr;
     Label* ResourcesPerSecondText = nullptr;
+    GameObject* TownBonusPill = nullptr;
+    Label* TownBonusText = nullptr;
     ValueLabel* MoneyLabel = nullptr;
     ValueLabel* GemsLabel = nullptr;
     ValueLabel* BoltsLabel = nullptr;

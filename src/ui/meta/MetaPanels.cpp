@@ -5,6 +5,8 @@
 #include "ui/meta/UIDailyRewardsPanel.h"
 #include "ui/meta/UIDialogPanel.h"
 #include "ui/meta/UIMetaButtons.h"
+#include "ui/meta/UINewTownCelebration.h"
+#include "ui/meta/UINewTownPanel.h"
 #include "ui/meta/UITimeSkipPanel.h"
 
 void BuildMetaPanels(InterfaceBuild& build) {
@@ -13,4 +15,6 @@ void BuildMetaPanels(InterfaceBuild& build) {
     buttons.AchivementsPanel = &UIAchivementsPanel::CreatePrefab(build);
     UITimeSkipPanel::CreatePrefab(build);
     UIDialogPanel::CreatePrefab(build);
+    buttons.NewTownPanel = &UINewTownPanel::CreatePrefab(build);
+    UINewTownCelebration::CreatePrefab(build);
 }

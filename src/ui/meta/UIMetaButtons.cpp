@@ -13,6 +13,7 @@
 #include "ui/framework/UIPanel.h"
 #include "ui/framework/UIPrefabs.h"
 #include "ui/framework/UIStyle.h"
+#include "ui/framework/UITownsController.h"
 #include "ui/framework/UIVideosController.h"
 #include "ui/main/UIShowByLevel.h"
 #include "ui/menus/UIWarningMarker.h"
@@ -29,10 +30,16 @@ constexpr float ColumnTop = 440.0f;
 // Down the left bank of the river, between it and the plots, so the column covers no building.
 constexpr float ColumnLeft = Canvas::Width * 0.5f - TownScale::PlotsInnerEdge * TownScale::UnitSize + 8.0f;
 
-// A round button with its picture and a caption on a dark pill below it, for reading over the town,
-// together in an entry named `name` + "Entry".
+// The last entry stands clear of the harbour's sign, which the first view shows beside the column.
+constexpr float NewTownTop = 3 * Step + 64.0f;
+// Two words, on a pill wider than the button.
+constexpr float NewTownCaptionWidth = 216.0f;
+
+// A round button with its picture and a caption on a dark pill below it (centred under the button,
+// as wide as the button unless given), for reading over the town, together in an entry named
+// `name` + "Entry".
 Button& RoundButton(GameObject& column, const std::string& name, float y, const std::string& picture,
-                    const std::string& caption, Color color) {
+                    const std::string& caption, Color color, float captionWidth = ButtonSize) {
     GameObject& entry =
         UIPrefabs::Node(column, name + "Entry", Rect{0, y, ButtonSize, ButtonSize + CaptionHeight});
     Image& face = UIPrefabs::Panel(entry, name, Rect{0, 0, ButtonSize, ButtonSize}, color, ButtonSize * 0.5f);
@@ -40,9 +47,10 @@ Button& RoundButton(GameObject& column, const std::string& name, float y, const 
     face.OutlineWidth = 6.0f;
     auto& button = face.gameObject().AddComponent<Button>();
     UIPrefabs::Picture(face.gameObject(), name + "Icon", Rect{0, 0, 96, 96}, picture, Anchor::Center);
-    Image& pill =
-        UIPrefabs::Panel(entry, name + "Caption", Rect{0, ButtonSize + 4, ButtonSize, CaptionHeight - 8},
-                         Color::Hex(0x3B3B3B, 200), 22.0f);
+    Image& pill = UIPrefabs::Panel(
+        entry, name + "Caption",
+        Rect{(ButtonSize - captionWidth) * 0.5f, ButtonSize + 4, captionWidth, CaptionHeight - 8},
+        Color::Hex(0x3B3B3B, 200), 22.0f);
     UIPrefabs::Text(pill.gameObject(), name + "Label", Rect{4, 0, 4, 0}, caption, UIStyle::CaptionSize,
                     UIStyle::WhiteText, Anchor::Stretch)
         .Bold = true;
@@ -58,11 +66,14 @@ void UIMetaButtons::RefreshObject() {
     AchivementWarning->Counter->Text = steps > 9 ? "9+" : (steps > 0 ? std::to_string(steps) : "!");
     TimeSkipWarning->UpdateMarker(
         UIVideosController::Instance->CanWatchRewardedVideo(VideoRewardType::ExtraTime));
+    const UITownsController& towns = *UITownsController::Instance;
+    NewTownEntry->SetActive(towns.IsNewTownOffered());
+    NewTownWarning->UpdateMarker(towns.CanFoundNewTown());
 }
 
 UIMetaButtons& UIMetaButtons::CreatePrefab(InterfaceBuild& build) {
-    GameObject& column =
-        UIPrefabs::Node(build.HudLayer, "MetaButtons", Rect{ColumnLeft, ColumnTop, ButtonSize, 3 * Step});
+    GameObject& column = UIPrefabs::Node(build.HudLayer, "MetaButtons",
+                                         Rect{ColumnLeft, ColumnTop, ButtonSize, NewTownTop + Step});
     column.SetActive(false);
     auto& buttons = column.AddComponent<UIMetaButtons>();
     UIManager& root = build.Manager;
@@ -95,6 +106,19 @@ UIMetaButtons& UIMetaButtons::CreatePrefab(InterfaceBuild& build) {
         }
     });
     buttons.DailyWarning = &UIWarningMarker::CreatePrefab(daily.gameObject(), "DailyRewardsMarker");
+
+    Button& town = RoundButton(column, "NewTownButton", NewTownTop, "art/icons/new_town", "New town",
+                               UIStyle::Action, NewTownCaptionWidth);
+    town.OnClick.Subscribe([&buttons] {
+        if (buttons.NewTownPanel != nullptr) {
+            buttons.NewTownPanel->OpenPanel();
+        }
+    });
+    buttons.NewTownWarning = &UIWarningMarker::CreatePrefab(town.gameObject(), "NewTownMarker");
+    buttons.NewTownWarning->Counter->Text = "!";
+    // Shown from the level a new town is offered, on the next refresh.
+    buttons.NewTownEntry = column.FindChild("NewTownButtonEntry");
+    buttons.NewTownEntry->SetActive(false);
 
     // The calendar arrives with its own story, at the level the gifts start popping up.
     auto& byLevel = column.AddComponent<UIShowByLevel>();

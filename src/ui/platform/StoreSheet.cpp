@@ -107,12 +107,10 @@ GameObject* StoreSheet::Sheet() {
     _productText->ShrinkToFit = true;
     _priceText = &UIPrefabs::Text(card, "StoreSheetPrice", Rect{48, 320, 864, 96}, "", UIStyle::NumberSize,
                                   UIStyle::GemsDark);
-    UIPrefabs::TextButton(card, "StoreSheetCancel", Rect{48, 484, 380, 168}, "Cancel", UIStyle::SecondaryText,
-                          Anchor::TopLeft, UIStyle::BodySize)
-        .OnClick.Subscribe([this] { Answer(false); });
-    UIPrefabs::TextButton(card, "StoreSheetBuy", Rect{452, 484, 460, 168}, "Buy", UIStyle::Action,
-                          Anchor::TopLeft, UIStyle::NumberSize)
-        .OnClick.Subscribe([this] { Answer(true); });
+    const UIPrefabs::Answers answers =
+        UIPrefabs::AnswerButtons(card, 484, "StoreSheetCancel", "Cancel", "StoreSheetBuy", "Buy");
+    answers.No.OnClick.Subscribe([this] { Answer(false); });
+    answers.Yes.OnClick.Subscribe([this] { Answer(true); });
     _sheet = &root;
     return _sheet;
 }

@@ -37,11 +37,9 @@ void UIRateUsPanel::CreatePrefab(InterfaceBuild& build) {
                        "A few stars in the store help other builders find the town. It only "
                        "takes a moment!");
 
-    UIPrefabs::TextButton(card, "RateUsNotNowButton", Rect{48, 548, 380, 168}, "Not now",
-                          UIStyle::SecondaryText, Anchor::TopLeft, UIStyle::BodySize)
-        .OnClick.Subscribe([&panel] { panel.ClosePanel(); });
-    UIPrefabs::TextButton(card, "RateUsButton", Rect{452, 548, 460, 168}, "Rate us", UIStyle::Action,
-                          Anchor::TopLeft, UIStyle::NumberSize)
-        .OnClick.Subscribe([&panel] { panel.OpenStorePage(); });
+    const UIPrefabs::Answers answers =
+        UIPrefabs::AnswerButtons(card, 548, "RateUsNotNowButton", "Not now", "RateUsButton", "Rate us");
+    answers.No.OnClick.Subscribe([&panel] { panel.ClosePanel(); });
+    answers.Yes.OnClick.Subscribe([&panel] { panel.OpenStorePage(); });
     build.Manager.RatePanel = &panel;
 }

@@ -6,6 +6,7 @@
 #include "engine/widgets/SceneSprite.h"
 #include "heroes/QuestsManager.h"
 #include "meta/AchivementData.h"
+#include "meta/TownsManager.h"
 #include "support/ScopedEnvironment.h"
 #include "ui/InterfaceFixture.h"
 #include "ui/framework/UIManager.h"
@@ -32,6 +33,11 @@ public:
     void ReachLevel(int level) {
         Data().PlayerData.Level = level;
         RunFrames(3, 0.2f);
+    }
+    // At the level a new town is offered, the day's gift already taken.
+    void OfferNewTown() {
+        TakeTodaysGift();
+        ReachLevel(Manager<TownsManager>().NewTownLevel());
     }
 };
 
@@ -160,6 +166,18 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](PanelScreenshotsTest&, World& world) {
                                     EXPECT_TRUE(Input::TapSceneObject(world, "Pier"));
                                     Press(world, "Quest Unit 0 Send");
+                                }},
+                      PanelShot{"NewTown", "NewTownPanelCardTitle",
+                                [](PanelScreenshotsTest& test, World& world) {
+                                    test.OfferNewTown();
+                                    Press(world, "NewTownButton");
+                                }},
+                      PanelShot{"NewTownCelebration", "NewTownCelebrationCardTitle",
+                                [](PanelScreenshotsTest& test, World& world) {
+                                    test.OfferNewTown();
+                                    Press(world, "NewTownButton");
+                                    Press(world, "NewTownFoundButton");
+                                    Press(world, "NewTownConfirmButton");
                                 }},
                       PanelShot{"QuestReward", "QuestsPanelCardTitle",
                                 [](PanelScreenshotsTest&, World& world) {

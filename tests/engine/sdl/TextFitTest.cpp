@@ -12,6 +12,7 @@
 #include "heroes/HeroData.h"
 #include "heroes/QuestsManager.h"
 #include "meta/StoryData.h"
+#include "meta/TownsManager.h"
 #include "rewards/IAPStore.h"
 #include "support/ScopedEnvironment.h"
 #include "ui/InterfaceFixture.h"
@@ -99,9 +100,7 @@ public:
     }
     // A game long played: every building up at a high level and tier, the largest balances, a
     // full harbour and heroes' roster, chests waiting.
-    void MakeLate() {
-        Data().PlayerData.Level = 100;
-        TakeTodaysGift();
+    void GrowEveryBuilding() {
         for (GeneratorData& record : Data().GeneratorsData) {
             record.Unlocked = true;
             record.Active = true;
@@ -109,6 +108,19 @@ public:
             record.CurrentLevel = 900;
             UIGeneratorsController::Instance->CallUnlocked(record.ID);
         }
+    }
+    // A new town founded from the level it is offered at, its celebration seen.
+    void FoundANewTown() {
+        Data().PlayerData.Level = std::max(Data().PlayerData.Level, Manager<TownsManager>().NewTownLevel());
+        Settle();
+        Tap("NewTownButton");
+        Tap("NewTownFoundButton");
+        Tap("NewTownConfirmButton");
+    }
+    void MakeLate() {
+        Data().PlayerData.Level = 100;
+        TakeTodaysGift();
+        GrowEveryBuilding();
         auto& economy = Manager<EconomyManager>();
         economy.AddResource(Gold, LargestAmount);
         economy.AddResource(Gems, 99999.0);
@@ -297,6 +309,32 @@ const std::vector<View>& Views() {
         {"Friends", [](TextFitTest& t) { t.Tap("CharactersButton"); }, "CharactersPanel"},
         {"Upgrades", [](TextFitTest& t) { t.Tap("UpgradesButton"); }, "UpgradesPanel"},
         {"Settings", [](TextFitTest& t) { t.Tap("SettingsButton"); }, "MenuPanel"},
+        {"NewTown",
+         [](TextFitTest& t) {
+             t.Data().PlayerData.Level =
+                 std::max(t.Data().PlayerData.Level, t.Manager<TownsManager>().NewTownLevel());
+             t.Settle();
+             t.Tap("NewTownButton");
+         },
+         "NewTownPanel"},
+        {"NewTownQuestion",
+         [](TextFitTest& t) {
+             t.Data().PlayerData.Level = t.Manager<PlayerManager>().MaxLevel();
+             t.Settle();
+             t.Tap("NewTownButton");
+             t.Tap("NewTownFoundButton");
+         },
+         "NewTownConfirm"},
+        {"NewTownCelebration", [](TextFitTest& t) { t.FoundANewTown(); }, "NewTownCelebration"},
+        {"NewTownFounded",
+         [](TextFitTest& t) {
+             // Many towns on, with the town grown again: the longest bonus beside a long rate.
+             t.FoundANewTown();
+             t.Tap("NewTownCelebrationButton");
+             t.Data().NewTownData.TownBonus = 99.99;
+             t.GrowEveryBuilding();
+         },
+         "TownBonusPill"},
     };
     return views;
 }
@@ -318,7 +356,8 @@ std::vector<std::string> Misfits(World& world, const WorldRenderer& renderer, fl
             misfits.push_back(name + " \"" + text.Text + "\" breaks a word across lines");
         }
         if (name.find("TopPanel/") != std::string::npos &&
-            (name.ends_with("Value") || name.ends_with("ResourcesPerSecondText"))) {
+            (name.ends_with("Value") || name.ends_with("ResourcesPerSecondText") ||
+             name.ends_with("TownBonusText"))) {
             numbers.push_back(text.Letters);
             if (text.Text != text.Source->Text) {
                 misfits.push_back(name + " \"" + text.Source->Text + "\" is cut to \"" + text.Text + "\"");
