@@ -249,6 +249,11 @@ void AutoPlayer::BuyTimeSkip() {
     }
 }
 
+bool AutoPlayer::GemsToSpare(int cost) const {
+    const double kept = _timeSkip == nullptr ? 0.0 : _timeSkip->CostForSkip(TimeSkipLevel::Short);
+    return _economy->Resource(Gems) - cost >= kept;
+}
+
 void AutoPlayer::PlayQuests() {
     if (_quests == nullptr) {
         return;
@@ -283,8 +288,11 @@ void AutoPlayer::PlayQuests() {
             _quests->StartQuest(unit.ID, shortest->ID);
             ++_starts;
         }
-        // Gems have nothing better to buy yet than a quest brought home at once.
-        if (unit.IsOnQuest() && !_quests->QuestFinished(unit.ID) && _quests->CanSpeedUpQuest(unit.ID)) {
+        // Gems go to time skips first: a quest is brought home at once only with the gems that
+        // are left over above the cheapest skip. A speed-up pays 10,000 s of income per 3 gems,
+        // so a player who sped up with every gem would make gems the gold economy.
+        if (unit.IsOnQuest() && !_quests->QuestFinished(unit.ID) && _quests->CanSpeedUpQuest(unit.ID) &&
+            GemsToSpare(_quests->CostToSpeedUp(unit.ID))) {
             Record("gems_spent", "quest", _quests->CostToSpeedUp(unit.ID));
             _quests->SpeedUpQuest(unit.ID);
             ++_questsSpedUp;

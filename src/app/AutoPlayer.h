@@ -36,21 +36,25 @@ class VideoManager;
 // describes the rule; these are its dials).
 struct NewTownRule {
     // Founds when waiting one more player level would raise gold production by less than this
-    // share: the next level adds too little to the bonus to be worth the wait...
-    double LeastGainOfWaiting = 0.02;
-    // ...or when this many seconds of a visit have passed without a player level.
-    double SecondsWithoutLevel = 300.0;
+    // share: the next level adds too little to the bonus to be worth the wait... (0: never, since
+    // the bonus grows with the accumulated bonus, this alone would found every town at the unlock
+    // level once a few towns stand)
+    double LeastGainOfWaiting = 0.0;
+    // ...or when this many seconds of a visit have passed without a player level: the town has
+    // thinned out. Shorter than the shortest profile's visit (three minutes), so every player
+    // founds new towns.
+    double SecondsWithoutLevel = 170.0;
 };
 
 // A simple scripted player for headless runs. Twice a second of game time it does what an
 // attentive player would: confirms a level-up, collects the daily reward, finishes waiting stories answering
 // at random, buys the longest time skip its gems pay for, collects finished quests and sends idle units on
-// the shortest quest, spends the gems left on bringing quests home at once, opens chests and turns their
-// cards, collects achievements, unlocks heroes for tickets, levels them for bolts and places them into free
-// positions of team 0 that they fit, sends team 0 on the next adventure and, once it is complete, finishes it
-// and takes its reward cards as the rewards view hands them out, starts constructions and tier upgrades,
-// collects stores, buys affordable global upgrades and the cheapest affordable generator level, and founds a
-// new town by its rule. It notes the game time of each milestone and counts what it did.
+// the shortest quest, spends the gems left above the cheapest skip on bringing quests home at once, opens
+// chests and turns their cards, collects achievements, unlocks heroes for tickets, levels them for bolts and
+// places them into free positions of team 0 that they fit, sends team 0 on the next adventure and, once it is
+// complete, finishes it and takes its reward cards as the rewards view hands them out, starts constructions
+// and tier upgrades, collects stores, buys affordable global upgrades and the cheapest affordable generator
+// level, and founds a new town by its rule. It notes the game time of each milestone and counts what it did.
 // With no town to show them, it also picks up each coin and gem the game asks for, and it watches
 // the gems, chest and time-skip videos whenever their waits are over.
 class AutoPlayer : public Component {
@@ -102,6 +106,8 @@ private:
     void FinishStories();
     void BuyTimeSkip();
     void PlayQuests();
+    // Whether spending `cost` gems still leaves the price of the cheapest time skip.
+    bool GemsToSpare(int cost) const;
     void OpenChests();
     void CollectAchivements();
     void PlayHeroes();

@@ -4,8 +4,15 @@
 #include "core/DataProvider.h"
 #include "core/HeroesDataProvider.h"
 #include "generators/UpgradeType.h"
+#include "heroes/QuestsManager.h"
+
+#include <cmath>
 
 namespace {
+
+std::string Seconds(double seconds) {
+    return std::to_string(static_cast<long long>(std::floor(seconds))) + " s";
+}
 
 constexpr int MaximumUnlockPoints = 10;
 
@@ -189,9 +196,10 @@ void LinkHeroes(CatalogueBuild& build) {
 }
 
 // The quest-speed upgrades take minutes off every quest; at their top levels each quest must
-// still last longer than nothing, or its progress divides by zero or less. Computed as the quest
-// rules do, in single precision.
-void CheckQuestsOutlastSpeedUps(CatalogueBuild& build) {
+// still last longer than nothing, or its progress divides by zero or less, and must last at least
+// as long as the town takes to earn its gold reward, so a boat never brings home more than the
+// town earned while it was away. Computed as the quest rules do, in single precision.
+void CheckQuestLengths(CatalogueBuild& build) {
     const DataProvider& data = build.Data();
     if (!build.Present("QuestsData") || !build.Present("UpgradesData") || !build.Present("GameData") ||
         !(data.GameData.TickTimer > 0.0f)) {
@@ -203,15 +211,24 @@ void CheckQuestsOutlastSpeedUps(CatalogueBuild& build) {
             topModifier += upgrade.ModifierPerLevel * static_cast<float>(upgrade.MaxLevel);
         }
     }
-    const float ticksTakenOff = (topModifier * 60.0f) / data.GameData.TickTimer;
+    const float tick = data.GameData.TickTimer;
+    const float ticksTakenOff = (topModifier * 60.0f) / tick;
     const auto& quests = data.QuestsData;
     for (std::size_t i = 0; i < quests.size(); ++i) {
         const float ticks = static_cast<float>(quests[i].TimeToComplete) - ticksTakenOff;
-        build.Record("QuestsData", i)
-            .Require(ticks > 0.0f, "TimeToComplete",
-                     "must be longer than the " + CatalogueCheck::Text(ticksTakenOff) +
-                         " ticks the quest-speed upgrades of UpgradesData take off at their top levels, is " +
-                         CatalogueCheck::Text(quests[i].TimeToComplete));
+        auto check = build.Record("QuestsData", i);
+        check.Require(
+            ticks > 0.0f, "TimeToComplete",
+            "must be longer than the " + CatalogueCheck::Text(ticksTakenOff) +
+                " ticks the quest-speed upgrades of UpgradesData take off at their top levels, is " +
+                CatalogueCheck::Text(quests[i].TimeToComplete));
+        const double paid = QuestsManager::GoldSecondsPerDifficulty * quests[i].Difficulty;
+        const double quickest = static_cast<double>(ticks) * static_cast<double>(tick);
+        check.Require(paid <= quickest, "Difficulty",
+                      CatalogueCheck::Text(quests[i].Difficulty) + " pays " + Seconds(paid) +
+                          " of the town's gold, more than the quest takes: TimeToComplete is " +
+                          Seconds(quests[i].TimeToComplete * static_cast<double>(tick)) + ", " +
+                          Seconds(quickest) + " with the quest-speed upgrades at their top levels");
     }
 }
 
@@ -245,7 +262,7 @@ const CatalogueTable& HeroesCatalogue() {
                 ArraySection("HeroesData", &HeroesDataProvider::HeroesData, ReadFields, CheckHeroes),
                 ArraySection("HeroTeamsData", &HeroesDataProvider::HeroTeamsData, ReadFields, CheckTeams),
             },
-        .Links = {LinkHeroes, CheckQuestsOutlastSpeedUps, LinkQuestUnits},
+        .Links = {LinkHeroes, CheckQuestLengths, LinkQuestUnits},
     };
     return table;
 }

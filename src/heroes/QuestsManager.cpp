@@ -141,12 +141,6 @@ QuestReward QuestsManager::CollectQuest(int unitId) {
     return reward;
 }
 
-namespace {
-// Each point of difficulty pays six minutes of the town's gold, so a quest of difficulty 5 pays
-// half an hour: a welcome boost, not hours of play at once.
-constexpr double GoldSecondsPerDifficulty = 360.0;
-} // namespace
-
 double QuestsManager::GoldReward(int questId) const {
     const double perSecond = _generatorsManager->ResourcePerSecondFromRunningGenerators(Gold);
     return (perSecond * GoldSecondsPerDifficulty) * GetQuestData(questId)->Difficulty;

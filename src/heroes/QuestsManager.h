@@ -64,6 +64,11 @@ public:
     // building and one more with each of the next ones.
     static int BuildingsNeededForUnit(std::size_t position) { return static_cast<int>(position) + 1; }
 
+    // Seconds of the town's gold that each point of difficulty pays. The catalogue keeps every
+    // quest at least as long as what it pays (checked with the content), so a boat never brings
+    // home more than the town earns while it is away.
+    static constexpr double GoldSecondsPerDifficulty = 10000.0;
+
     Event<> OnQuestCompleted;
 
 private:

@@ -2,6 +2,7 @@
 #include "app/RunSetup.h"
 
 #include "engine/GameObject.h"
+#include "heroes/QuestsManager.h"
 #include "meta/CollectiblesManager.h"
 #include "meta/TownsManager.h"
 #include "support/GameFixture.h"
@@ -52,6 +53,27 @@ TEST_F(AutoPlayerPickupsTest, CollectsEachPickupAsShownAtMostOneOfAKindAtATime) 
     data.CurrentTicks[Gems] = 0;
     RunFrames(3, 0.25f);
     EXPECT_EQ(player->PickupsCollected(), 3);
+}
+
+// Gems go to time skips first: a quest is brought home at once only with the gems left over the
+// cheapest skip, since a speed-up buys hours of income for three gems.
+TEST_F(AutoPlayerPickupsTest, SpeedsQuestsUpOnlyWithTheGemsLeftAboveTheCheapestTimeSkip) {
+    Data().QuestUnitsData[0].Unlocked = true;
+    double& gems = Data().EconomyData.Resources[Gems];
+    const double cheapestSkip = Data().BoostsData.CostForTimeSkip[0];
+    gems = cheapestSkip - 1.0;
+    RunFrames(4, 0.25f);
+    ASSERT_TRUE(Manager<QuestsManager>().IsOnQuest(Data().QuestUnitsData[0].ID)) << "sent on a quest";
+    EXPECT_EQ(player->QuestsSpedUp(), 0) << "the gems wait for a time skip";
+    EXPECT_EQ(player->TimeSkipsBought(), 0);
+
+    // Enough for the dearest skip and more: the skip comes first, what is left over the cheapest
+    // skip brings the boat home (one turn of the player).
+    gems = 500.0;
+    RunFrames(2, 0.25f);
+    EXPECT_EQ(player->TimeSkipsBought(), 1);
+    EXPECT_GE(player->QuestsSpedUp(), 1);
+    EXPECT_GE(gems, cheapestSkip) << "a skip's worth is kept";
 }
 
 // With and without the interface, each in a process state of its own (a video's report outlives

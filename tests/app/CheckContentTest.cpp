@@ -63,7 +63,7 @@ void ExpectRefused(const RefusalCase& c) {
     }
 }
 
-TEST(CheckContent, TheShippedCatalogueGrowsWithinCounting) {
+TEST(CheckContent, TheShippedCatalogueGrowsWithinCountingAndPaysQuestsWithinTheirTime) {
     const Checked checked = CheckContent("", nullptr);
     EXPECT_EQ(checked.ExitCode, 0) << checked.Output;
 }
@@ -99,6 +99,34 @@ TEST(CheckContent, RefusesAGrowthThatOverflowsBelowTheLastTierItsBuildingReaches
         stall["CostMultipler"] = 1.5;
     });
     EXPECT_EQ(free.ExitCode, 0) << free.Output;
+}
+
+TEST(CheckContent, RefusesAQuestThatPaysMoreThanTheTownEarnsWhileItRuns) {
+    // Each point of difficulty pays 10,000 s of gold; a tick is a quarter of a second and the
+    // shipped quest-speed upgrades take at most 25 minutes off.
+    const std::vector<RefusalCase> cases = {
+        {"longer than its authored length",
+         "quests.json",
+         [](Json& file) {
+             Json& quest = Record(file, "QuestsData", 1);
+             quest["TimeToComplete"] = 36000; // 9000 s
+             quest["Difficulty"] = 1;
+         },
+         {"quests.json: QuestsData[0] (ID 1): Difficulty: 1 pays 10000 s of the town's gold, more than the "
+          "quest takes: TimeToComplete is 9000 s, 7500 s with the quest-speed upgrades at their top levels"}},
+        {"only once the upgrades shorten it",
+         "quests.json",
+         [](Json& file) {
+             Json& quest = Record(file, "QuestsData", 2);
+             quest["TimeToComplete"] = 120000; // 30000 s, 28500 s at the quickest
+             quest["Difficulty"] = 3;
+         },
+         {"QuestsData[1] (ID 2): Difficulty: 3 pays 30000 s of the town's gold, more than the quest takes: "
+          "TimeToComplete is 30000 s, 28500 s"}},
+    };
+    for (const RefusalCase& c : cases) {
+        ExpectRefused(c);
+    }
 }
 
 TEST(CheckContent, RefusesANewTownOutOfReachOrWithoutABonusNamingFileFieldAndValue) {

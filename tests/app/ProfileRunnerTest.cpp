@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -277,7 +278,12 @@ TEST_F(ProfileRunnerTest, APriceGrownPastCountingIsANonFiniteRowOnceAndTheLarges
     recorder.NoteLargestAmount();
     GeneratorData& first = data.GeneratorsData[0];
     // Past where its cost growth overflows single precision, short of where its output growth does.
-    first.CurrentLevel = 1400;
+    int level = 1;
+    while (std::isfinite(powf(first.CostMultipler, static_cast<float>(level)))) {
+        ++level;
+    }
+    ASSERT_TRUE(std::isfinite(powf(first.ResourceGenerationMultipler[0], static_cast<float>(level))));
+    first.CurrentLevel = level;
     session.Manager<EconomyManager>().AddResource(Bolt, 2e30);
     recorder.Sample();
     recorder.Sample();

@@ -185,7 +185,7 @@ TEST_F(QuestsManagerTest, CollectingFreesTheUnitAfterTheRewardAndRaisesOnce) {
     EXPECT_EQ(order.size(), before) << "a free unit has nothing to collect";
 }
 
-TEST_F(QuestsManagerTest, GoldRewardIsSixMinutesOfGoldTimesTheDifficulty) {
+TEST_F(QuestsManagerTest, GoldRewardIsTenThousandSecondsOfGoldTimesTheDifficulty) {
     // 12.5 gold a second: 50 gold per 4-tick generation at 1 tick a second.
     generators = {MakeRunningGenerator(0, 1, 1)};
     generators[0].BaseResourceGeneration = {50};
@@ -200,8 +200,10 @@ TEST_F(QuestsManagerTest, GoldRewardIsSixMinutesOfGoldTimesTheDifficulty) {
         const QuestReward reward = quests->CollectQuest(10);
         if (reward.RewardType == QuestRewardType::Resource) {
             EXPECT_EQ(reward.Index, Gold);
-            EXPECT_DOUBLE_EQ(reward.RewardAmount, 12.5 * 360.0 * 3);
-            EXPECT_DOUBLE_EQ(economyData.Resources[Gold] - before, 12.5 * 360.0 * 3);
+            // 12.5 x 10000 x 3: 375 thousand.
+            EXPECT_DOUBLE_EQ(reward.RewardAmount, 375000.0);
+            EXPECT_DOUBLE_EQ(economyData.Resources[Gold] - before, 375000.0);
+            EXPECT_DOUBLE_EQ(quests->GoldReward(1), 375000.0) << "the panel's preview is what is paid";
             return;
         }
     }

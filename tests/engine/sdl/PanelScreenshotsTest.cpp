@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](PanelScreenshotsTest&, World& world) {
                                     auto& quests = *world.FindObjectOfType<QuestsManager>();
                                     quests.StartQuest(1, 1);
-                                    quests.AddTicksToAllQuests(100000);
+                                    quests.AddTicksToAllQuests(quests.TicksLeftToFinish(1));
                                     EXPECT_TRUE(Input::TapSceneObject(world, "Pier"));
                                     Press(world, "Quest Unit 0 Collect");
                                 }}),

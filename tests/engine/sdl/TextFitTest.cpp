@@ -244,7 +244,7 @@ const std::vector<View>& Views() {
          [](TextFitTest& t) {
              auto& quests = t.Manager<QuestsManager>();
              quests.StartQuest(1, 1);
-             quests.AddTicksToAllQuests(100000);
+             quests.AddTicksToAllQuests(quests.TicksLeftToFinish(1));
              t.TapScene("Pier");
              t.Tap("Quest Unit 0 Collect");
          },

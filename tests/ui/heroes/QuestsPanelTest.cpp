@@ -103,10 +103,11 @@ TEST_P(QuestRewardsPanelTest, ABoatIsSentFromThePierSailsOutComesHomeAndItsRewar
     EXPECT_EQ(Boat(1).ObjectAnimation->CurrentState(), "Ship_Idle_Sea");
     EXPECT_FALSE(Boat(1).ActionMarker->ActiveSelf());
 
-    // The quest runs on the frame clock: one tick a frame of a quarter second and a bit.
+    // The quest runs on the frame clock, one tick a frame of a quarter second and a bit; its hours
+    // at sea come as time away does, all but the last ticks.
     ASSERT_TRUE(Press("QuestsCloseButton"));
-    const int ticks = Quests().TicksLeftToFinish(1);
-    RunFrames(ticks + 2, 0.26f);
+    Quests().AddTicksToAllQuests(Quests().TicksLeftToFinish(1) - 10);
+    RunFrames(12, 0.26f);
     EXPECT_TRUE(Quests().QuestFinished(1));
     EXPECT_FALSE(Boat(1).ObjectAnimation->GetBool("onQuest")) << "home, waiting to be collected";
     EXPECT_TRUE(Boat(1).ActionMarker->ActiveSelf());
@@ -148,9 +149,9 @@ TEST_P(QuestRewardsPanelTest, ABoatIsSentFromThePierSailsOutComesHomeAndItsRewar
         paidChests[0] += 1;
         amount = 1.0;
     } else {
-        // Six minutes of the town's income per point of difficulty.
+        // Ten thousand seconds of the town's income per point of difficulty.
         amount =
-            Manager<GeneratorsManager>().ResourcePerSecondFromRunningGenerators(Gold) * 360.0 * difficulty;
+            Manager<GeneratorsManager>().ResourcePerSecondFromRunningGenerators(Gold) * 10000.0 * difficulty;
         ASSERT_GT(amount, 0.0) << "the running building earns";
         paidBalances[Gold] += amount;
     }
@@ -183,6 +184,10 @@ TEST_F(QuestsPanelTest, TheQuestChoiceSaysWhatEachQuestCanBringAndTheRewardSaysW
         int Roll;
         const char* Kind;
     };
+    // "1 character point", "3 character points": the shortest quest pays a single point.
+    const auto points = [](int count) {
+        return std::to_string(count) + (count == 1 ? " character point" : " character points");
+    };
     for (const Case& test : {Case{0, "character"}, Case{2, "chest"}, Case{3, "gold"}}) {
         SCOPED_TRACE(test.Kind);
         ASSERT_TRUE(Input::TapSceneObject(world(), "Pier"));
@@ -191,12 +196,14 @@ TEST_F(QuestsPanelTest, TheQuestChoiceSaysWhatEachQuestCanBringAndTheRewardSaysW
         for (std::size_t i = 0; i < Quests().Quests().size(); ++i) {
             const QuestData& each = Quests().Quests()[i];
             EXPECT_EQ(Text("Quest " + std::to_string(i) + " Rewards"),
-                      std::to_string(each.Difficulty) + " character points, a chest or " +
+                      points(each.Difficulty) + ", a chest or " +
                           TextFormatter::ToCurrency(Quests().GoldReward(each.ID)));
         }
         ASSERT_TRUE(Press("Quest 0"));
         ASSERT_TRUE(Press("QuestsCloseButton"));
-        RunFrames(Quests().TicksLeftToFinish(1) + 2, 0.26f);
+        // Its hours at sea come as time away does, all but the last ticks, run on the frame clock.
+        Quests().AddTicksToAllQuests(Quests().TicksLeftToFinish(1) - 10);
+        RunFrames(12, 0.26f);
         ASSERT_TRUE(Quests().QuestFinished(1));
 
         auto random = std::make_unique<ScriptedRandom>();
@@ -212,7 +219,7 @@ TEST_F(QuestsPanelTest, TheQuestChoiceSaysWhatEachQuestCanBringAndTheRewardSaysW
             EXPECT_EQ(Text("QuestRewardText"), "+ " + std::to_string(quest.Difficulty));
             EXPECT_EQ(Text("QuestRewardName"),
                       "Unlock points for " + Manager<CharactersManager>().GetName(winner));
-            EXPECT_NE(offer.find(std::to_string(quest.Difficulty) + " character points"), std::string::npos);
+            EXPECT_NE(offer.find(points(quest.Difficulty)), std::string::npos);
         } else if (kind == "chest") {
             EXPECT_EQ(Text("QuestRewardName"), "A chest to open");
         } else {

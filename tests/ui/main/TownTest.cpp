@@ -519,14 +519,23 @@ TEST_F(TownTest, ALevelPastWhatTheGameCanCountReadsMaxAndCannotBeBought) {
     // a balance that has overflowed too.
     GeneratorData& stall = Record(TeaStall);
     stall.CurrentTier = static_cast<int>(stall.LevelsForTier.size());
-    stall.CurrentLevel = 2000;
+    const auto overflowsAt = [](float growth) {
+        int level = 1;
+        while (std::isfinite(powf(growth, static_cast<float>(level)))) {
+            ++level;
+        }
+        return level;
+    };
+    const int level =
+        std::max(overflowsAt(stall.CostMultipler), overflowsAt(stall.ResourceGenerationMultipler[0]));
+    stall.CurrentLevel = level;
     Manager<EconomyManager>().AddResource(Gold, std::numeric_limits<double>::infinity());
     ASSERT_TRUE(Input::TapSceneObject(world(), "Building 1"));
     Refresh();
     EXPECT_EQ(Text("UpgradeCost"), "MAX");
     EXPECT_FALSE(Widget<Button>("BuyPointButton").Interactable);
     Input::PressButton(world(), "BuyPointButton");
-    EXPECT_EQ(stall.CurrentLevel, 2000);
+    EXPECT_EQ(stall.CurrentLevel, level);
     EXPECT_EQ(Text("MoneyLabelValue"), "MAX");
     EXPECT_EQ(Text("ResourcesPerSecondText"), "MAX/s");
     std::vector<std::string> texts;
