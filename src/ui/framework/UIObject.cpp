@@ -1,8 +1,15 @@
 #include "ui/framework/UIObject.h"
 
+#include "engine/GameObject.h"
 #include "ui/framework/UIRefreshManager.h"
 
 UIObject* UIObject::ActivePanel = nullptr;
+
+void UIObject::HideOtherPanel() {
+    if (ActivePanel != nullptr && ActivePanel != this) {
+        ActivePanel->gameObject().SetActive(false);
+    }
+}
 
 void UIObject::OnEnable() {
     if (!_subscribed) {

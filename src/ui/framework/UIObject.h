@@ -20,6 +20,9 @@ public:
     bool CanOpen() const { return ActivePanel == nullptr; }
     void SetPanel() { ActivePanel = this; }
     void ClearPanel() { ActivePanel = nullptr; }
+    // For a panel that opens over any other: the open one is hidden, not closed, so it keeps what
+    // it showed.
+    void HideOtherPanel();
     // A panel is registered: scene pick-ups and the camera leave the player alone.
     static bool PanelOpen() { return ActivePanel != nullptr; }
 

@@ -15,10 +15,7 @@ void UILevelUpPanel::OpenPanel() {
     if (ActivePanel == this) {
         return;
     }
-    if (ActivePanel != nullptr) {
-        // Hidden, not closed: the other panel keeps what it showed.
-        ActivePanel->gameObject().SetActive(false);
-    }
+    HideOtherPanel();
     const UIPlayerController& player = *UIPlayerController::Instance;
     BaseRewardText->Text = TextFormatter::ToCurrency(player.GetLevelReward());
     const UIVideosController* videos = UIVideosController::Instance;

@@ -37,10 +37,7 @@ void UINewTownCelebration::ShowNewTown(double bonus) {
 }
 
 void UINewTownCelebration::OpenPanel() {
-    if (ActivePanel != nullptr && ActivePanel != this) {
-        // Hidden, not closed, as the level-up does: the town it showed has gone.
-        ActivePanel->gameObject().SetActive(false);
-    }
+    HideOtherPanel();
     gameObject().SetActive(true);
     SetPanel();
     CardAnimator->SetTrigger(Celebrate);
