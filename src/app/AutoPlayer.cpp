@@ -8,6 +8,7 @@
 #include "core/TextFormatter.h"
 #include "engine/Services.h"
 #include "engine/World.h"
+#include "generators/Generator.h"
 #include "generators/GeneratorsManager.h"
 #include "generators/PlayerManager.h"
 #include "generators/UpgradesManager.h"
@@ -62,7 +63,7 @@ void AutoPlayer::Init(const GameManagers& managers, bool interfaceShown, std::os
     _videos = managers.Videos;
     _collectibles = managers.Collectibles;
     _towns = managers.Towns;
-    _lastLevelTime = world().Time();
+    _visitStart = world().Time();
     _interfaceShown = interfaceShown;
     _log = log;
     if (_collectibles != nullptr) {
@@ -88,7 +89,7 @@ void AutoPlayer::Init(const GameManagers& managers, bool interfaceShown, std::os
         }
     }
     _player->OnLeveledUp.Subscribe([this](int level) {
-        _lastLevelTime = world().Time();
+        _levelThisVisit = true;
         Note("player level " + std::to_string(level));
     });
     _generators->OnUnlocked.Subscribe([this](int id) { Note("unlocked " + _generators->GetName(id)); });
@@ -536,13 +537,21 @@ void AutoPlayer::BuyGlobalUpgrades() {
 }
 
 bool AutoPlayer::WantsNewTown() const {
-    if (_towns == nullptr || !_towns->CanFoundNewTown()) {
+    if (_towns == nullptr || !_towns->CanFoundNewTown() || !EveryBuildingStands()) {
         return false;
     }
     const double now = 1.0 + _towns->BonusIfFoundedNow();
     const double later = 1.0 + _towns->BonusIfFoundedAtNextLevel();
-    return later / now - 1.0 < _newTownRule.LeastGainOfWaiting ||
-           world().Time() - _lastLevelTime >= _newTownRule.SecondsWithoutLevel;
+    const bool thinnedOut =
+        !_levelThisVisit && world().Time() - _visitStart >= _newTownRule.SecondsWithoutLevel;
+    return later / now - 1.0 < _newTownRule.LeastGainOfWaiting || thinnedOut;
+}
+
+bool AutoPlayer::EveryBuildingStands() const {
+    const auto& generators = _generators->Generators();
+    return std::all_of(generators.begin(), generators.end(), [this](const Generator* generator) {
+        return _generators->GetTier(generator->GeneratorID()) > 0;
+    });
 }
 
 void AutoPlayer::TakeNewTown() {
@@ -552,9 +561,8 @@ void AutoPlayer::TakeNewTown() {
     _towns->FoundNewTown();
     ++_starts;
     ++_newTownsFounded;
-    // The town starts again: its buildings are built anew, and this visit's wait for a level too.
+    // The town starts again: its buildings are built anew.
     _built.clear();
-    _lastLevelTime = world().Time();
     NoteBuiltGenerators();
     Note("new town founded (bonus +" + TextFormatter::ToString(_towns->TownBonus() * 100.0) + " %)");
 }

@@ -32,17 +32,18 @@ class TownsManager;
 class UpgradesManager;
 class VideoManager;
 
-// When the scripted player founds a new town, once one is offered (data/catalogue/economy.md
-// describes the rule; these are its dials).
+// When the scripted player founds a new town, once one is offered and every building of the town
+// stands (a town is never left with a construction under way). data/catalogue/economy.md
+// describes the rule; these are its dials.
 struct NewTownRule {
     // Founds when waiting one more player level would raise gold production by less than this
     // share: the next level adds too little to the bonus to be worth the wait... (0: never, since
     // the bonus grows with the accumulated bonus, this alone would found every town at the unlock
     // level once a few towns stand)
     double LeastGainOfWaiting = 0.0;
-    // ...or when this many seconds of a visit have passed without a player level: the town has
+    // ...or when the first this many seconds of a visit have brought no player level: the town has
     // thinned out. Shorter than the shortest profile's visit (three minutes), so every player
-    // founds new towns.
+    // founds new towns; and always the same moment of a visit, so that towns are compared alike.
     double SecondsWithoutLevel = 170.0;
 };
 
@@ -122,6 +123,7 @@ private:
     void BuyGlobalUpgrades();
     void NoteBuiltGenerators();
     void TakeNewTown();
+    bool EveryBuildingStands() const;
     void Note(const std::string& text);
     void Record(std::string_view kind, std::string_view subject, double value);
     void SetGemSource(std::string_view source);
@@ -149,8 +151,8 @@ private:
     VideoManager* _videos = nullptr;
     TownsManager* _towns = nullptr;
     NewTownRule _newTownRule;
-    // When this visit last brought a player level (its start, before the first).
-    double _lastLevelTime = 0.0;
+    double _visitStart = 0.0;
+    bool _levelThisVisit = false;
     bool _interfaceShown = false;
     std::ostream* _log = nullptr;
     PacingRecorder* _recorder = nullptr;

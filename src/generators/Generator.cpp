@@ -81,7 +81,7 @@ double Generator::OutputPerGeneration(int resourceId, int level, int tier) const
     const float modifier = _upgradesManager->ModifierForType(UpgradeType::GenerateAmount) + 1.0f;
     // The towns founded before this one raise every gold rate, so previews and rewards priced
     // from the rate include it too.
-    const double townBonus = resourceId == Gold ? 1.0 + _manager->GoldBonus() : 1.0;
+    const double townBonus = resourceId == Gold ? 1.0 + _manager->TownBonus() : 1.0;
     return base * static_cast<double>(growth) * static_cast<double>(modifier) * townBonus;
 }
 
@@ -138,7 +138,7 @@ void Generator::Generate(int times) {
 }
 
 void Generator::CheckUpgrade() {
-    if (_data->CurrentUpgradeTicks < _data->UpgradeTickRequired()) {
+    if (_data->CurrentUpgradeTicks < _manager->UpgradeTicksRequired(_generatorID)) {
         return;
     }
     _data->BeingUpgraded = false;

@@ -10,6 +10,7 @@
 #include "generators/UpgradesManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 void GeneratorsManager::Init(std::vector<GeneratorData>& data, int ticksAway, EconomyManager& economyManager,
@@ -74,7 +75,7 @@ void GeneratorsManager::GiveTimeAwayBonus(int serial) {
 }
 
 void GeneratorsManager::TownStartedOver(double bonus) {
-    SetGoldBonus(bonus);
+    SetTownBonus(bonus);
     _timeAway.BonusPaid = true;
     _timeAway.Greeted = true;
 }
@@ -128,15 +129,18 @@ double GeneratorsManager::ResourcePerSecondFromRunningGenerators(int resourceId)
     return total;
 }
 
+int GeneratorsManager::UpgradeTicksRequired(int id) const {
+    const double ticks = std::ceil(GetGeneratorData(id)->UpgradeTickRequired() / (1.0 + _townBonus));
+    return std::max(1, static_cast<int>(ticks));
+}
+
 float GeneratorsManager::GetUpgradeProgress(int id) const {
-    const GeneratorData* record = GetGeneratorData(id);
-    return static_cast<float>(record->CurrentUpgradeTicks) /
-           static_cast<float>(record->UpgradeTickRequired());
+    return static_cast<float>(GetGeneratorData(id)->CurrentUpgradeTicks) /
+           static_cast<float>(UpgradeTicksRequired(id));
 }
 
 int GeneratorsManager::GetUpgradeTicksLeft(int id) const {
-    const GeneratorData* record = GetGeneratorData(id);
-    return record->UpgradeTickRequired() - record->CurrentUpgradeTicks;
+    return std::max(0, UpgradeTicksRequired(id) - GetGeneratorData(id)->CurrentUpgradeTicks);
 }
 
 float GeneratorsManager::GetUpgradeTimeLeft(int id) const {

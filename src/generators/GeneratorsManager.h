@@ -55,10 +55,13 @@ public:
     float GetUpgradeTimeLeft(int id) const;
     std::vector<int> UnlockedGenerators() const;
     const std::vector<Generator*>& Generators() const { return generators; }
-    // The lasting bonus of the towns founded so far on all gold made (0.5 is +50 %): every
-    // generator's gold rate, and so everything paid from it, is multiplied by 1 + bonus.
-    void SetGoldBonus(double bonus) { _goldBonus = bonus; }
-    double GoldBonus() const { return _goldBonus; }
+    // The lasting bonus of the towns founded so far (0.5 is +50 %): every generator's gold rate,
+    // and so everything paid from it, is multiplied by 1 + bonus, and its constructions and tier
+    // upgrades go 1 + bonus times as fast.
+    void SetTownBonus(double bonus) { _townBonus = bonus; }
+    double TownBonus() const { return _townBonus; }
+    // The ticks the generator's current (or next) construction or tier upgrade takes in this town.
+    int UpgradeTicksRequired(int id) const;
     // The town has started over with that bonus: the old town's time-away gold is no longer
     // there to be paid again by a video.
     void TownStartedOver(double bonus);
@@ -101,5 +104,5 @@ private:
     std::vector<GeneratorData>* GeneratorsData = nullptr;
     std::vector<Generator*> generators;
     TimeAwayEarnings _timeAway;
-    double _goldBonus = 0.0;
+    double _townBonus = 0.0;
 };

@@ -11,7 +11,8 @@ struct NewTownData {
     double BonusPerLevel = 0.0;
 
     int TownsFounded = 0;
-    // The lasting bonus on all gold production, the sum over every town founded; 0.5 is +50 %.
+    // The lasting bonus on all gold production and building speed, the sum over every town
+    // founded; 0.5 is +50 %.
     double TownBonus = 0.0;
 
     // What leaving a town at that player level adds to the bonus: nothing below the unlock level.

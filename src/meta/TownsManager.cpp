@@ -17,7 +17,7 @@ void TownsManager::Init(NewTownData& data, PlayerManager& playerManager, Generat
     _generatorsManager = &generatorsManager;
     _persistencyManager = &persistencyManager;
     _analyticsManager = &analyticsManager;
-    _generatorsManager->SetGoldBonus(_data->TownBonus);
+    _generatorsManager->SetTownBonus(_data->TownBonus);
 }
 
 int TownsManager::NewTownLevel() const {

@@ -29,7 +29,7 @@ public:
     void FoundNewTown();
     // 0 while in the first town.
     int TownsFounded() const;
-    // The lasting bonus on all gold production now; 0.5 is +50 %.
+    // The lasting bonus on all gold production and building speed now; 0.5 is +50 %.
     double TownBonus() const;
     // TownBonus() after founding at the current level.
     double BonusIfFoundedNow() const;

@@ -96,19 +96,24 @@ INSTANTIATE_TEST_SUITE_P(Interface, AutoPlayerAdverts, ::testing::Bool(),
 
 // When the scripted player founds a new town: the dials of its rule (the least gain of waiting a
 // level as a multiple of what the catalogue's next level adds, the seconds of a visit without a
-// level), how far the player stands from the level it is offered at, and how long it plays.
+// level), how far the player stands from the level it is offered at, whether the last building
+// is still under construction, and how long it plays.
 struct NewTownCase {
     const char* Name;
     double LeastGainTimesNextLevels;
     double SecondsWithoutLevel;
     int LevelsShortOfOffer;
+    // The visit opens with a level to confirm.
+    bool LevelAtStart;
+    bool LastBuildingUnderConstruction;
     int SecondsPlayed;
     bool Founds;
 };
 
 // A headless game whose player stands near the level a new town is offered from, with no
-// experience towards the next level, played by the scripted player under the case's rule (one
-// game per case: a video's report outlives the game that asked for it).
+// experience towards the next level and every building built (or the last one going up), played
+// by the scripted player under the case's rule (one game per case: a video's report outlives the
+// game that asked for it).
 class AutoPlayerNewTown : public GameFixture, public ::testing::WithParamInterface<NewTownCase> {};
 
 TEST_P(AutoPlayerNewTown, FoundsWhenItsRuleSays) {
@@ -116,7 +121,22 @@ TEST_P(AutoPlayerNewTown, FoundsWhenItsRuleSays) {
     StartGame();
     auto& towns = Manager<TownsManager>();
     Data().PlayerData.Level = towns.NewTownLevel() - rule.LevelsShortOfOffer;
-    Data().PlayerData.Exp = 0.0;
+    Data().PlayerData.Exp = rule.LevelAtStart ? Manager<PlayerManager>().GetExperienceForLevelUp() : 0.0;
+    for (GeneratorData& building : Data().GeneratorsData) {
+        building.Unlocked = true;
+        building.CurrentTier = std::max(building.CurrentTier, 1);
+        building.CurrentLevel = std::max(building.CurrentLevel, 1);
+        building.Active = true;
+    }
+    if (rule.LastBuildingUnderConstruction) {
+        GeneratorData& last = Data().GeneratorsData.back();
+        last.CurrentTier = 0;
+        last.CurrentLevel = 0;
+        last.Active = false;
+        last.BeingUpgraded = true;
+        // Far from done: the construction outlasts the case.
+        last.TicksForTierUpgrade = 1000000;
+    }
     ASSERT_EQ(towns.CanFoundNewTown(), rule.LevelsShortOfOffer == 0);
     // What waiting one more level adds to gold production, by the catalogue's formula.
     const double nextLevels =
@@ -137,12 +157,16 @@ TEST_P(AutoPlayerNewTown, FoundsWhenItsRuleSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rule, AutoPlayerNewTown,
-    ::testing::Values(NewTownCase{"WaitingALevelAddsLessThanAsked", 1.01, 1e9, 0, 1, true},
-                      NewTownCase{"WaitingALevelAddsMoreThanAsked", 0.99, 1e9, 0, 1, false},
-                      // Waiting always pays in these two: only the visit without a level decides.
-                      NewTownCase{"AVisitWithoutALevelShorterThanAsked", -1.0, 30.0, 0, 29, false},
-                      NewTownCase{"AVisitWithoutALevelAsLongAsAsked", -1.0, 30.0, 0, 31, true},
-                      NewTownCase{"NotYetOffered", 1e9, 0.0, 1, 2, false}),
+    ::testing::Values(
+        NewTownCase{"WaitingALevelAddsLessThanAsked", 1.01, 1e9, 0, false, false, 1, true},
+        NewTownCase{"WaitingALevelAddsMoreThanAsked", 0.99, 1e9, 0, false, false, 1, false},
+        // Waiting always pays in these: only the start of the visit without a level decides.
+        NewTownCase{"AVisitWithoutALevelShorterThanAsked", -1.0, 30.0, 0, false, false, 29, false},
+        NewTownCase{"AVisitWithoutALevelAsLongAsAsked", -1.0, 30.0, 0, false, false, 31, true},
+        // A level at the start of the visit: the town has not thinned out, however long the rest.
+        NewTownCase{"AVisitThatOpensWithALevel", -1.0, 30.0, 0, true, false, 40, false},
+        NewTownCase{"NotYetOffered", 1e9, 0.0, 1, false, false, 2, false},
+        NewTownCase{"ABuildingStillGoingUp", 1e9, 0.0, 0, false, true, 2, false}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 } // namespace

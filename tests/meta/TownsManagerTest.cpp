@@ -220,4 +220,34 @@ TEST_F(TownsManagerTest, TheBonusMultipliesEveryGoldRateAndWhatIsPaidFromIt) {
     EXPECT_NEAR(raised.GoldAway, plain.GoldAway * 1.5, plain.GoldAway * 1e-12);
 }
 
+TEST_F(TownsManagerTest, TheBonusSpeedsEveryConstructionAndTierUpgradeAlike) {
+    // The played town's last building going up from scratch under lasting bonuses of 0, +200 % and more:
+    // it takes the catalogue's ticks divided by 1 + bonus, rounded up, and never less than one.
+    struct Case {
+        double Bonus;
+        int Divisor;
+    };
+    StartPlayed();
+    auto& generators = Manager<GeneratorsManager>();
+    GeneratorData& building = Data().GeneratorsData.back();
+    for (const Case& c : {Case{0.0, 1}, Case{2.0, 3}, Case{1e12, 0}}) {
+        SCOPED_TRACE(c.Bonus);
+        generators.SetTownBonus(c.Bonus);
+        building.Unlocked = true;
+        building.CurrentTier = 0;
+        building.CurrentLevel = 0;
+        building.BeingUpgraded = true;
+        building.CurrentUpgradeTicks = 0;
+        const int full = building.UpgradeTickRequired();
+        const int ticks = c.Divisor == 0 ? 1 : (full + c.Divisor - 1) / c.Divisor;
+        ASSERT_GT(full, 3);
+        EXPECT_EQ(generators.GetUpgradeTicksLeft(building.ID), ticks);
+        generators.AddTicks(building.ID, ticks - 1);
+        EXPECT_TRUE(building.BeingUpgraded);
+        generators.AddTicks(building.ID, 1);
+        EXPECT_FALSE(building.BeingUpgraded);
+        EXPECT_EQ(building.CurrentTier, 1);
+    }
+}
+
 } // namespace

@@ -101,6 +101,14 @@ class NewTownGoals(unittest.TestCase):
             with self.subTest(founded=founded, after=after, end=end):
                 self.assertIs(verdict(daily(town_run(founded, after, end), end), "Engaged: each new town"), met)
 
+    def test_the_towns_no_sooner_than_the_one_before_are_counted(self):
+        # Two runs: one tie; then a tie and a town left before it was rebuilt, which neither
+        # brought the buildings back nor lets the next one be compared.
+        runs = [town_run([12, 30, 50], [6, 4, 4], 90), town_run([12, 30, 50, 70], [6, 6, None, 3], 90)]
+        rows = goals.daily_player(runs, FACTS, 90, "Engaged")
+        measured = next(text for goal, text, _ in rows if goal.startswith("Engaged: each new town"))
+        self.assertIn("1 to 3 of them no sooner than the one before", measured)
+
 
     def test_the_first_town_alone_counts_for_the_buildings_of_the_first_days(self):
         # Two buildings on day 1, a new town on day 2, three built again on day 4: the first town

@@ -95,18 +95,19 @@ def twelfth_returns(events, buildings):
 
 
 def returns_sooner(returns):
-    """(verdict, the largest ratio of a return to the one before), for towns after the first.
-    A town rebuilding at the end fails only once it has taken longer than the one before."""
-    ratios, met = [], True
+    """(verdict, the largest ratio of a return to the one before, how many towns were no sooner
+    than the one before), for towns after the first. A town rebuilding at the end fails only once
+    it has taken longer than the one before; a town left before it was rebuilt fails."""
+    ratios, late = [], 0
     for before, after in zip(returns, returns[1:]):
         if before is None or before < 0 or after is None:
-            met = False
+            late += 1
         elif after < 0:
-            met = met and -after < before
+            late += -after >= before
         else:
             ratios.append(after / before)
-            met = met and after < before
-    return met, max(ratios, default=None)
+            late += after >= before
+    return late == 0, max(ratios, default=None), late
 
 
 def within(seconds, from_day, to_day, days):
@@ -240,14 +241,15 @@ def new_towns_row(engaged, facts, days, player):
     buildings = facts["buildings"]
     judged = [returns_sooner(twelfth_returns(e, buildings)) for e in engaged]
     towns = [len(times(e, "new_town")) for e in engaged]
-    ratios = [ratio for _, ratio in judged if ratio is not None]
+    ratios = [ratio for _, ratio, _ in judged if ratio is not None]
+    late = [count for _, _, count in judged]
     goal = f"{player}: each new town after the first brings all {buildings} buildings back sooner than the one before"
     if max(towns, default=0) < 2:
         return goal, f"at most {max(towns, default=0)} new town(s) in {days:g} days", (None if days < 90 else True)
     measured = (f"{min(towns)} to {max(towns)} new towns; " +
-                (f"each return at most {max(ratios):.2f} of the time of the one before" if ratios else
-                 "no town rebuilt twice"))
-    return goal, measured, all(met for met, _ in judged)
+                (f"{min(late)} to {max(late)} of them no sooner than the one before; each return at most "
+                 f"{max(ratios):.2f} of the time of the one before" if ratios else "no town rebuilt twice"))
+    return goal, measured, all(met for met, _, _ in judged)
 
 
 def casual_player(casual, days):

@@ -31,8 +31,7 @@ void UINewTownCelebration::OnDestroy() {
 }
 
 void UINewTownCelebration::ShowNewTown(double bonus) {
-    CelebrationText->Text = "Welcome to your new town! All the gold it makes is " +
-                            UINewTownPanel::BonusText(bonus) + ", for good.";
+    CelebrationText->Text = "Welcome to your new town! It has " + UINewTownPanel::BonusEffect(bonus);
     OpenPanel();
 }
 

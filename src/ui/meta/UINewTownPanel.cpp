@@ -49,6 +49,10 @@ Label& BonusRow(GameObject& card, const std::string& name, float top, const std:
 
 } // namespace
 
+std::string UINewTownPanel::BonusEffect(double bonus) {
+    return BonusText(bonus) + " gold and " + BonusText(bonus) + " building speed, for good.";
+}
+
 std::string UINewTownPanel::BonusText(double bonus) {
     const double multiplier = 1.0 + bonus;
     // Two decimals tell one level of waiting from the next; past x10 fewer keep it short.
@@ -91,8 +95,8 @@ void UINewTownPanel::DrawFigures() {
         FoundButtonLabel->Text = "FOUND A NEW TOWN";
     }
     ConfirmationText->Text =
-        "Your buildings, gold, level and upgrades start over now. All the gold the new town makes is then " +
-        BonusText(towns.BonusIfFoundedNow()) + ", for good.";
+        "Your buildings, gold, level and upgrades start over now. The new town then has " +
+        BonusEffect(towns.BonusIfFoundedNow());
 }
 
 void UINewTownPanel::AskToFound() {
@@ -126,7 +130,7 @@ UINewTownPanel& UINewTownPanel::CreatePrefab(InterfaceBuild& build) {
         card, "NewTownKeptText", Rect{48, KeptTop, Inner, KeptHeight},
         "You keep: gems, bolts, tickets, heroes, friends, boats, chests, cards, goals and daily "
         "gifts.");
-    panel.BonusNowText = &BonusRow(card, "NewTownBonusNow", BonusTop, "Lasting gold bonus now");
+    panel.BonusNowText = &BonusRow(card, "NewTownBonusNow", BonusTop, "Gold and build speed now");
     panel.BonusFoundedNowText = &BonusRow(card, "NewTownBonusFoundedNow", BonusTop + BonusStep, "Found now");
     panel.BonusAtNextLevelText =
         &BonusRow(card, "NewTownBonusAtNextLevel", BonusTop + 2 * BonusStep, "", &panel.NextLevelCaption);

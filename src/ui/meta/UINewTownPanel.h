@@ -9,7 +9,7 @@ class GameObject;
 class Label;
 struct InterfaceBuild;
 
-// The new town: what starts over and what is kept, the lasting gold bonus now, after founding now
+// The new town: what starts over and what is kept, the lasting bonus now, after founding now
 // and after founding one player level later, so the player can judge whether to wait. Founding
 // asks first, on a question over the panel; the celebration that follows is the town's own
 // (UINewTownCelebration), so it shows however the town was founded.
@@ -35,8 +35,11 @@ public:
     void CancelFounding();
     void Found();
 
-    // A bonus as the player reads it, as the multiplier of all gold made: 0.5 is "×1.5".
+    // A bonus as the player reads it, as the multiplier of all gold made and of the building
+    // speed: 0.5 is "×1.5".
     static std::string BonusText(double bonus);
+    // What a town with that bonus has: "×1.5 gold and ×1.5 building speed, for good."
+    static std::string BonusEffect(double bonus);
 
     // The panel in the panel layer, handed to the column's entry.
     static UINewTownPanel& CreatePrefab(InterfaceBuild& build);
