@@ -132,6 +132,9 @@ TEST_F(TickTest, LosingFocusSavesButTheTimeAwayCountsFromTheLastAutosave) {
     EXPECT_EQ(autosaved.SecondsSince(started), 15.0);
     const int before = GrantedToFirstBuilding();
     RunFrames(2, 1.5f);
+    // The autosave writes in the background: counted once it is on disk, so only the save of
+    // losing focus adds to it.
+    Manager<PersistencyManager>().WaitForSaving();
     const int writes = storage->WritesOf("save.json");
     session->world().SetApplicationFocus(false);
     EXPECT_EQ(storage->WritesOf("save.json"), writes + 1);
