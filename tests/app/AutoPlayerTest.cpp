@@ -103,7 +103,7 @@ struct NewTownCase {
     double LeastGainTimesNextLevels;
     double SecondsWithoutLevel;
     int LevelsShortOfOffer;
-    // The visit opens with a level to confirm.
+    // The visit opens with the last level to confirm, and no other can follow.
     bool LevelAtStart;
     bool LastBuildingUnderConstruction;
     int SecondsPlayed;
@@ -120,7 +120,8 @@ TEST_P(AutoPlayerNewTown, FoundsWhenItsRuleSays) {
     const NewTownCase& rule = GetParam();
     StartGame();
     auto& towns = Manager<TownsManager>();
-    Data().PlayerData.Level = towns.NewTownLevel() - rule.LevelsShortOfOffer;
+    Data().PlayerData.Level = rule.LevelAtStart ? Manager<PlayerManager>().MaxLevel() - 1
+                                                : towns.NewTownLevel() - rule.LevelsShortOfOffer;
     Data().PlayerData.Exp = rule.LevelAtStart ? Manager<PlayerManager>().GetExperienceForLevelUp() : 0.0;
     for (GeneratorData& building : Data().GeneratorsData) {
         building.Unlocked = true;
