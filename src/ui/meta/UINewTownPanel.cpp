@@ -13,7 +13,9 @@
 #include "ui/meta/MetaPrefabs.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -28,6 +30,8 @@ constexpr float BonusTop = KeptTop + KeptHeight + UIStyle::Gap;
 constexpr float ButtonTop = BonusTop + 3 * BonusStep + 24.0f;
 constexpr float CardHeight = ButtonTop + 168.0f + 48.0f;
 constexpr float QuestionHeight = 760.0f;
+// Enough for the smallest step of the bonus, a level of waiting.
+constexpr int MostDecimals = 2;
 
 // A tinted row with a caption at its left and a figure at its right; returns the figure.
 Label& BonusRow(GameObject& card, const std::string& name, float top, const std::string& caption,
@@ -47,17 +51,32 @@ Label& BonusRow(GameObject& card, const std::string& name, float top, const std:
     return figure;
 }
 
+// Short figures for the top bar and the sentences: fewer decimals past x10 and x100.
+int ShortDecimals(double bonus) {
+    const double multiplier = 1.0 + bonus;
+    return multiplier < 10.0 ? 2 : (multiplier < 100.0 ? 1 : 0);
+}
+
+// What a town with the bonus that `figure` reads has.
+std::string EffectOf(const std::string& figure) {
+    return figure + " gold and " + figure + " building speed, for good.";
+}
+
 } // namespace
 
 std::string UINewTownPanel::BonusEffect(double bonus) {
-    return BonusText(bonus) + " gold and " + BonusText(bonus) + " building speed, for good.";
+    return EffectOf(BonusText(bonus));
 }
 
 std::string UINewTownPanel::BonusText(double bonus) {
-    const double multiplier = 1.0 + bonus;
-    // Two decimals tell one level of waiting from the next; past x10 fewer keep it short.
-    const double steps = multiplier < 10.0 ? 100.0 : (multiplier < 100.0 ? 10.0 : 1.0);
-    return "\u00D7" + UIPlainNumber::Format(std::round(multiplier * steps) / steps);
+    const double steps = std::pow(10.0, ShortDecimals(bonus));
+    return "\u00D7" + UIPlainNumber::Format(std::round((1.0 + bonus) * steps) / steps);
+}
+
+std::string UINewTownPanel::BonusText(double bonus, int decimals) {
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "%.*f", decimals, 1.0 + bonus);
+    return "\u00D7" + std::string(text.data());
 }
 
 void UINewTownPanel::OpenPanel() {
@@ -81,8 +100,15 @@ void UINewTownPanel::RefreshObject() {
 void UINewTownPanel::DrawFigures() {
     const UITownsController& towns = *UITownsController::Instance;
     BonusNowText->Text = BonusText(towns.TownBonus());
-    BonusFoundedNowText->Text = BonusText(towns.BonusIfFoundedNow());
-    BonusAtNextLevelText->Text = BonusText(towns.BonusIfFoundedAtNextLevel());
+    // A level of waiting adds a few hundredths: the two rows take the decimals that show them.
+    const double now = towns.BonusIfFoundedNow();
+    const double later = towns.BonusIfFoundedAtNextLevel();
+    int decimals = ShortDecimals(now);
+    while (decimals < MostDecimals && BonusText(now, decimals) == BonusText(later, decimals)) {
+        ++decimals;
+    }
+    BonusFoundedNowText->Text = BonusText(now, decimals);
+    BonusAtNextLevelText->Text = BonusText(later, decimals);
     const int level = UIPlayerController::Instance->GetLevel();
     NextLevelCaption->Text =
         "Found at level " + std::to_string(std::min(level + 1, UIPlayerController::Instance->GetMaxLevel()));
@@ -96,7 +122,7 @@ void UINewTownPanel::DrawFigures() {
     }
     ConfirmationText->Text =
         "Your buildings, gold, level and upgrades start over now. The new town then has " +
-        BonusEffect(towns.BonusIfFoundedNow());
+        EffectOf(BonusFoundedNowText->Text);
 }
 
 void UINewTownPanel::AskToFound() {

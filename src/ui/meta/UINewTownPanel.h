@@ -38,6 +38,8 @@ public:
     // A bonus as the player reads it, as the multiplier of all gold made and of the building
     // speed: 0.5 is "×1.5".
     static std::string BonusText(double bonus);
+    // The same with exactly `decimals` digits after the point: "×2.80".
+    static std::string BonusText(double bonus, int decimals);
     // What a town with that bonus has: "×1.5 gold and ×1.5 building speed, for good."
     static std::string BonusEffect(double bonus);
 

@@ -317,6 +317,16 @@ const std::vector<View>& Views() {
              t.Tap("NewTownButton");
          },
          "NewTownPanel"},
+        {"NewTownManyTownsOn",
+         [](TextFitTest& t) {
+             // The widest figures: a bonus past a hundred, with the decimals of a level's wait.
+             t.Data().NewTownData.TownsFounded = 90;
+             t.Data().NewTownData.TownBonus = 127.9;
+             t.Data().PlayerData.Level = t.Manager<TownsManager>().NewTownLevel() + 3;
+             t.Settle();
+             t.Tap("NewTownButton");
+         },
+         "NewTownPanel"},
         {"NewTownQuestion",
          [](TextFitTest& t) {
              t.Data().PlayerData.Level = t.Manager<PlayerManager>().MaxLevel();

@@ -148,6 +148,29 @@ TEST_F(NewTownTest, ThePanelShowsTheBonusNowAfterFoundingNowAndOneLevelLater) {
     EXPECT_EQ(Text("NewTownBonusAtNextLevel"), Text("NewTownBonusFoundedNow"));
 }
 
+TEST_F(NewTownTest, ALevelOfWaitingShowsInTheFiguresHoweverLargeTheBonus) {
+    // Many towns on, a level adds a few hundredths to a bonus of tens or a hundred: the two rows
+    // read apart, with as many decimals each, trailing zeros kept.
+    const int level = Towns().NewTownLevel() + 3;
+    for (const double bonus : {1.25, 13.18, 41.3, 127.9}) {
+        Data().NewTownData.TownsFounded = 5;
+        Data().NewTownData.TownBonus = bonus;
+        ReachLevel(level);
+        ASSERT_TRUE(Tap("NewTownButton"));
+        const std::string now = Text("NewTownBonusFoundedNow");
+        const std::string later = Text("NewTownBonusAtNextLevel");
+        EXPECT_NE(now, later) << bonus;
+        bool alike = false;
+        for (int decimals = 0; decimals <= 2; ++decimals) {
+            alike =
+                alike || (now == UINewTownPanel::BonusText(Towns().BonusIfFoundedNow(), decimals) &&
+                          later == UINewTownPanel::BonusText(Towns().BonusIfFoundedAtNextLevel(), decimals));
+        }
+        EXPECT_TRUE(alike) << bonus << ": " << now << " and " << later;
+        ASSERT_TRUE(Tap("NewTownPanelClose"));
+    }
+}
+
 TEST_F(NewTownTest, BonusesReadAsTheMultiplierOfAllGold) {
     const struct {
         double Bonus;
