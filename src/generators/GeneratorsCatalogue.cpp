@@ -8,6 +8,7 @@
 #include "generators/UpgradeType.h"
 
 #include <algorithm>
+#include <string>
 
 template <> struct EnumNames<UpgradableType> {
     static constexpr std::array<std::string_view, 2> Names{"Generator", "Character"};
@@ -34,6 +35,7 @@ void ReadFields(CatalogueReader& reader, PlayerData& record) {
     reader.Field("LevelUpTexts", record.LevelUpTexts);
     reader.Field("LevelUpImage", record.LevelUpImage);
     reader.Field("NextGoalText", record.NextGoalText);
+    reader.Field("CharacterGoals", record.CharacterGoals);
 }
 
 void ReadUpgradableFields(CatalogueReader& reader, UpgradableData& record) {
@@ -102,6 +104,13 @@ void CheckPlayer(CatalogueBuild& build) {
     check.MinSize("LevelUpTexts", record.LevelUpTexts, record.LevelUpTresholds.size());
     check.MinSize("LevelUpImage", record.LevelUpImage, record.LevelUpTresholds.size());
     check.MinSize("NextGoalText", record.NextGoalText, record.LevelUpTresholds.size());
+    for (std::size_t i = 0; i < record.CharacterGoals.size(); ++i) {
+        const std::string& goal = record.CharacterGoals[i];
+        check.Require(std::find(record.NextGoalText.begin(), record.NextGoalText.end(), goal) !=
+                          record.NextGoalText.end(),
+                      "CharacterGoals[" + std::to_string(i) + "]",
+                      "\"" + goal + "\" is not one of NextGoalText");
+    }
 }
 
 void CheckGenerator(CatalogueCheck& check, const GeneratorData& g) {

@@ -31,6 +31,7 @@ public:
     const std::string& GetLevelUpText() const { return _data->LevelUpTexts[_data->Level]; }
     const Picture& GetLevelUpSprite() const { return _data->LevelUpImage[_data->Level]; }
     const std::string& GetNextGoalText() const { return _data->NextGoalText[_data->Level]; }
+    const PlayerData& Data() const { return *_data; }
     // The highest level the tables describe; the player never levels past it.
     int MaxLevel() const;
 

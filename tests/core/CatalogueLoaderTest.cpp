@@ -286,6 +286,11 @@ const BrokenCase BrokenCases[] = {
          });
      },
      {"game.json: PlayerData: NextGoalText: must have at least"}},
+    {"CharacterGoalNotAGoal",
+     [](auto& c) {
+         c.Edit("game.json", [](Json& j) { j["PlayerData"]["CharacterGoals"][1] = "Win a character"; });
+     },
+     {"game.json: PlayerData: CharacterGoals[1]: \"Win a character\" is not one of NextGoalText"}},
     {"ZeroTickLength",
      [](auto& c) { SetField(c, "game.json", "GameData", -1, "TickTimer", 0); },
      {"game.json: GameData: TickTimer: must be greater than 0"}},

@@ -2,11 +2,15 @@
 
 #include "engine/World.h"
 #include "generators/PlayerManager.h"
+#include "heroes/CharactersManager.h"
+
+#include <algorithm>
 
 UIPlayerController* UIPlayerController::Instance = nullptr;
 
 void UIPlayerController::Awake() {
     _manager = world().FindObjectOfType<PlayerManager>();
+    _characters = world().FindObjectOfType<CharactersManager>();
     _leveledUpToken = _manager->OnLeveledUp.Subscribe([this](int level) { CallLeveledUp(level); });
     Instance = this;
 }
@@ -43,7 +47,14 @@ const Picture& UIPlayerController::GetLevelUpSprite() const {
     return _manager->GetLevelUpSprite();
 }
 const std::string& UIPlayerController::GetNextGoalText() const {
-    return _manager->GetNextGoalText();
+    bool everyCharacterWon = false;
+    if (_characters != nullptr) {
+        const auto& characters = _characters->Characters();
+        everyCharacterWon =
+            std::none_of(characters.begin(), characters.end(),
+                         [](const CharacterTypeData& c) { return c.NeedsUnlocking && !c.Unlocked; });
+    }
+    return _manager->Data().GoalToShow(everyCharacterWon);
 }
 double UIPlayerController::GetLevelReward() const {
     return _manager->GetLevelUpReward();

@@ -6,10 +6,12 @@
 
 #include <string>
 
+class CharactersManager;
 class PlayerManager;
 
 // The interface's way to the player's level and experience: forwards to the player manager
-// unchanged and passes its level-up event on as LeveledUp.
+// unchanged and passes its level-up event on as LeveledUp. The goal line leaves out the goals of
+// winning characters once every one is won.
 class UIPlayerController : public Component {
 public:
     static UIPlayerController* Instance;
@@ -36,5 +38,7 @@ public:
 
 private:
     PlayerManager* _manager = nullptr;
+    // Missing from some tests' worlds: the character goals then stay.
+    const CharactersManager* _characters = nullptr;
     Event<int>::Token _leveledUpToken = 0;
 };

@@ -9,10 +9,13 @@
 #include "engine/widgets/ScrollList.h"
 #include "engine/widgets/Slider.h"
 #include "generators/GeneratorData.h"
+#include "generators/PlayerData.h"
 #include "generators/UpgradesData.h"
+#include "heroes/CharacterTypeData.h"
 #include "meta/PremiumCurrencyManager.h"
 #include "rewards/VideoManager.h"
 #include "ui/framework/UIObject.h"
+#include "ui/framework/UIPlayerController.h"
 #include "ui/main/UIGeneratorObject.h"
 #include "ui/main/UIGeneratorPanel.h"
 #include "ui/main/UIPlainNumber.h"
@@ -20,6 +23,7 @@
 #include "ui/main/UIUpgrade.h"
 #include "ui/main/UIUpgradesPanel.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -237,6 +241,28 @@ TEST_F(MainScreenTest, LevelUpPopsUpOverAPanelAndPays) {
     Refresh();
     EXPECT_EQ(Text("LevelText"), std::to_string(level + 1));
     EXPECT_EQ(Text("MoneyLabelValue"), TextFormatter::ToCurrency(Manager<EconomyManager>().Resource(Gold)));
+}
+
+TEST_F(MainScreenTest, TheGoalLinePassesOverCharacterGoalsOnceEveryCharacterIsWon) {
+    PlayerData& player = Data().PlayerData;
+    ASSERT_FALSE(player.CharacterGoals.empty());
+    const auto aboutCharacters = [&player](const std::string& goal) {
+        return std::find(player.CharacterGoals.begin(), player.CharacterGoals.end(), goal) !=
+               player.CharacterGoals.end();
+    };
+    const auto level = std::find_if(player.NextGoalText.begin(), player.NextGoalText.end(), aboutCharacters);
+    ASSERT_NE(level, player.NextGoalText.end());
+    player.Level = static_cast<int>(level - player.NextGoalText.begin());
+    UIPlayerController::Instance->CallLeveledUp(player.Level);
+    Refresh();
+    EXPECT_EQ(Text("NextGoal"), *level) << "a character is still to be won";
+
+    for (CharacterTypeData& character : Data().CharacterTypesData) {
+        character.Unlocked = true;
+    }
+    Refresh();
+    EXPECT_EQ(Text("NextGoal"), *std::find_if_not(level, player.NextGoalText.end(), aboutCharacters));
+    EXPECT_FALSE(aboutCharacters(Text("NextGoal")));
 }
 
 TEST_F(MainScreenTest, FloatingTextsComeFromASmallPoolAndLastTheirShowingTimeInTicks) {
