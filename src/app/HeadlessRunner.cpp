@@ -72,11 +72,14 @@ void HeadlessRunner::PrintCollections(std::ostream& out) {
     }
     out << units << " of " << quests.QuestUnits().size() << " quest units ready, " << onQuest
         << " on a quest\n";
+    // The characters in town from the start (the mayor) are never won.
+    int toWin = 0;
     int won = 0;
     for (const CharacterTypeData& character : characters.Characters()) {
-        won += character.Unlocked ? 1 : 0;
+        toWin += character.NeedsUnlocking ? 1 : 0;
+        won += character.NeedsUnlocking && character.Unlocked ? 1 : 0;
     }
-    out << won << " of " << characters.Characters().size() << " characters unlocked\n";
+    out << won << " of " << toWin << " characters won\n";
     out << "chests owned " << store.ChestsAmount(0) << ", " << store.ChestsAmount(1) << ", "
         << store.ChestsAmount(2) << "\n";
     int steps = 0;
