@@ -43,3 +43,8 @@ std::vector<int> CharactersManager::CharactersForUnlocking() const {
 bool CharactersManager::AreCharacterToUnlockLeft() const {
     return std::any_of(_data->begin(), _data->end(), CanBeOffered);
 }
+
+bool CharactersManager::EveryCharacterWon() const {
+    return std::none_of(_data->begin(), _data->end(),
+                        [](const CharacterTypeData& data) { return data.NeedsUnlocking && !data.Unlocked; });
+}

@@ -27,6 +27,8 @@ public:
     // unlock and not excluded from rolls.
     std::vector<int> CharactersForUnlocking() const;
     bool AreCharacterToUnlockLeft() const;
+    // Whether every character that has to be won is won, by any means.
+    bool EveryCharacterWon() const;
 
     const std::string& GetName(int id) const { return GetCharacterData(id)->Name; }
     const Picture& CharacterImage(int id) const { return GetCharacterData(id)->CharacterImage; }

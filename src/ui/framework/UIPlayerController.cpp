@@ -4,8 +4,6 @@
 #include "generators/PlayerManager.h"
 #include "heroes/CharactersManager.h"
 
-#include <algorithm>
-
 UIPlayerController* UIPlayerController::Instance = nullptr;
 
 void UIPlayerController::Awake() {
@@ -47,13 +45,7 @@ const Picture& UIPlayerController::GetLevelUpSprite() const {
     return _manager->GetLevelUpSprite();
 }
 const std::string& UIPlayerController::GetNextGoalText() const {
-    bool everyCharacterWon = false;
-    if (_characters != nullptr) {
-        const auto& characters = _characters->Characters();
-        everyCharacterWon =
-            std::none_of(characters.begin(), characters.end(),
-                         [](const CharacterTypeData& c) { return c.NeedsUnlocking && !c.Unlocked; });
-    }
+    const bool everyCharacterWon = _characters != nullptr && _characters->EveryCharacterWon();
     return _manager->Data().GoalToShow(everyCharacterWon);
 }
 double UIPlayerController::GetLevelReward() const {
