@@ -6,6 +6,7 @@
 #include "core/GameManagers.h"
 #include "core/Resources.h"
 #include "core/TextFormatter.h"
+#include "core/TickManager.h"
 #include "engine/Services.h"
 #include "engine/World.h"
 #include "generators/Generator.h"
@@ -22,6 +23,7 @@
 #include "meta/AchivementsManager.h"
 #include "meta/CollectiblesManager.h"
 #include "meta/DailyRewardsManager.h"
+#include "meta/PremiumCurrencyManager.h"
 #include "meta/StoryData.h"
 #include "meta/StoryManager.h"
 #include "meta/TimeSkipManager.h"
@@ -32,6 +34,7 @@
 #include "rewards/VideoManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -55,6 +58,7 @@ void AutoPlayer::Init(const GameManagers& managers, bool interfaceShown, std::os
     _achivements = managers.Achivements;
     _dailyRewards = managers.DailyRewards;
     _timeSkip = managers.TimeSkip;
+    _premiumCurrency = managers.PremiumCurrency;
     _stories = managers.Story;
     _heroes = managers.Heroes;
     _teams = managers.HeroTeams;
@@ -121,6 +125,7 @@ void AutoPlayer::Act() {
     CollectPickups();
     SetGemSource("story");
     FinishStories();
+    FinishConstructionsBeforeLeaving();
     BuyTimeSkip();
     SetGemSource("quest");
     PlayQuests();
@@ -239,7 +244,8 @@ void AutoPlayer::BuyTimeSkip() {
     // The longest skip the gems pay for; whatever is left goes to quests.
     for (int level = TimeSkipLevelCount - 1; level >= 0; --level) {
         const auto skip = static_cast<TimeSkipLevel>(level);
-        if (_timeSkip->CanSkipTime(skip)) {
+        if (_timeSkip->CanSkipTime(skip) &&
+            _economy->Resource(Gems) - _timeSkip->CostForSkip(skip) >= GemsToFinishTheTown()) {
             _timeSkip->SkipTimeIfPossibe(skip);
             ++_timeSkipsBought;
             Record("gems_spent", "time_skip", _timeSkip->CostForSkip(skip));
@@ -248,6 +254,61 @@ void AutoPlayer::BuyTimeSkip() {
             return;
         }
     }
+}
+
+bool AutoPlayer::LastConstructionsUnderWay() const {
+    bool underWay = false;
+    for (const Generator* generator : _generators->Generators()) {
+        const int id = generator->GeneratorID();
+        if (_generators->GetTier(id) > 0) {
+            continue;
+        }
+        if (!_generators->IsBeingUpgraded(id)) {
+            return false;
+        }
+        underWay = true;
+    }
+    return underWay;
+}
+
+void AutoPlayer::FinishConstructionsBeforeLeaving() {
+    if (_premiumCurrency == nullptr || !LastConstructionsUnderWay()) {
+        return;
+    }
+    for (const int id : _generators->UnlockedGenerators()) {
+        if (_generators->GetTier(id) > 0) {
+            continue;
+        }
+        const float secondsLeft = _generators->GetUpgradeTimeLeft(id);
+        if (world().Time() + secondsLeft <= _visitEnd || !_premiumCurrency->CanSpeedUpWithGems(secondsLeft)) {
+            continue;
+        }
+        Record("gems_spent", "construction", _premiumCurrency->GetGemsSpeedupCost(secondsLeft));
+        _premiumCurrency->UseGemsForReward(GemsRewardType::GeneratorSpeedup, id);
+        ++_constructionsFinishedWithGems;
+    }
+}
+
+double AutoPlayer::GemsToFinishTheTown() const {
+    // Only a player who rebuilds a town and knows when it leaves keeps them back. In the first
+    // town the skips come first: they carry its first days.
+    if (_premiumCurrency == nullptr || _towns == nullptr || _towns->TownsFounded() == 0 ||
+        std::isinf(_visitEnd)) {
+        return 0.0;
+    }
+    double gems = 0.0;
+    for (const Generator* generator : _generators->Generators()) {
+        const int id = generator->GeneratorID();
+        if (_generators->GetTier(id) > 0) {
+            continue;
+        }
+        const float seconds =
+            _generators->IsBeingUpgraded(id)
+                ? _generators->GetUpgradeTimeLeft(id)
+                : TickManager::TickTime * static_cast<float>(_generators->UpgradeTicksRequired(id));
+        gems = std::max(gems, _premiumCurrency->GetGemsSpeedupCost(seconds));
+    }
+    return gems;
 }
 
 bool AutoPlayer::GemsToSpare(int cost) const {

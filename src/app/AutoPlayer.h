@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 
+#include <limits>
 #include <ostream>
 #include <set>
 #include <string>
@@ -24,6 +25,7 @@ class HeroesManager;
 class IAPStore;
 class PacingRecorder;
 class PlayerManager;
+class PremiumCurrencyManager;
 class QuestsManager;
 class RewardsManager;
 class StoryManager;
@@ -49,7 +51,9 @@ struct NewTownRule {
 
 // A simple scripted player for headless runs. Twice a second of game time it does what an
 // attentive player would: confirms a level-up, collects the daily reward, finishes waiting stories answering
-// at random, buys the longest time skip its gems pay for, collects finished quests and sends idle units on
+// at random, finishes with gems the town's last constructions when they would still be going up once
+// the visit is over, buys the longest time skip its gems pay for (in a town being rebuilt, keeping
+// what finishing its last construction costs), collects finished quests and sends idle units on
 // the shortest quest, spends the gems left above the cheapest skip on bringing quests home at once, opens
 // chests and turns their cards, collects achievements, unlocks heroes for tickets, levels them for bolts and
 // places them into free positions of team 0 that they fit, sends team 0 on the next adventure and, once it is
@@ -73,6 +77,9 @@ public:
     // Reports what the player does to the recorder (quests, chests, stories, gems spent, waits...).
     void SetRecorder(PacingRecorder* recorder) { _recorder = recorder; }
     void SetNewTownRule(const NewTownRule& rule) { _newTownRule = rule; }
+    // The visit ends this many seconds after the player came; without it the player does not know
+    // when it leaves, and never hurries a construction for that.
+    void SetVisitLength(double seconds) { _visitEnd = _visitStart + seconds; }
     // Whether the rule founds a new town now (one must be possible).
     bool WantsNewTown() const;
 
@@ -98,6 +105,7 @@ public:
     int PickupsCollected() const { return _pickupsCollected; }
     int VideosWatched() const { return _videosWatched; }
     int NewTownsFounded() const { return _newTownsFounded; }
+    int ConstructionsFinishedWithGems() const { return _constructionsFinishedWithGems; }
 
 private:
     void Act();
@@ -105,6 +113,15 @@ private:
     void CollectPickups();
     void WatchVideos();
     void FinishStories();
+    // Once every building of the town is unlocked and the last ones are all going up, a player
+    // does not leave the town unfinished for a whole absence: each of them that would still be
+    // under construction when the visit ends is finished with gems, if they pay for it (a few
+    // gems, against hours of waiting).
+    void FinishConstructionsBeforeLeaving();
+    bool LastConstructionsUnderWay() const;
+    // The gems a time skip leaves in a town being rebuilt: what finishing the dearest of its
+    // constructions still ahead would cost, so that the last building does not wait for want of them.
+    double GemsToFinishTheTown() const;
     void BuyTimeSkip();
     void PlayQuests();
     // Whether spending `cost` gems still leaves the price of the cheapest time skip.
@@ -142,6 +159,7 @@ private:
     AchivementsManager* _achivements = nullptr;
     DailyRewardsManager* _dailyRewards = nullptr;
     TimeSkipManager* _timeSkip = nullptr;
+    PremiumCurrencyManager* _premiumCurrency = nullptr;
     StoryManager* _stories = nullptr;
     HeroesManager* _heroes = nullptr;
     HeroTeamManager* _teams = nullptr;
@@ -152,6 +170,7 @@ private:
     TownsManager* _towns = nullptr;
     NewTownRule _newTownRule;
     double _visitStart = 0.0;
+    double _visitEnd = std::numeric_limits<double>::infinity();
     bool _levelThisVisit = false;
     bool _interfaceShown = false;
     std::ostream* _log = nullptr;
@@ -181,6 +200,7 @@ private:
     int _pickupsCollected = 0;
     int _videosWatched = 0;
     int _newTownsFounded = 0;
+    int _constructionsFinishedWithGems = 0;
     std::set<int> _built;
     std::set<int> _unlockedCharacters;
     std::set<int> _fleet;

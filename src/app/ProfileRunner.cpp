@@ -51,6 +51,7 @@ void ProfileRunner::PlaySession(GameSession& session, int index, double seconds,
     }
     AutoPlayer& player = RunSetup::AttachAutoPlayer(session, nullptr);
     player.SetRecorder(_recorder);
+    player.SetVisitLength(seconds);
     HeadlessRunner runner(session, _clock);
     for (double left = seconds; left > 0.0; left -= SampleSeconds) {
         const double step = std::min(SampleSeconds, left);

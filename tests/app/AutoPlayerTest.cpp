@@ -9,8 +9,38 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
+
+// Videos were just watched, so their gems do not mix with what a case counts.
+void JustWatchedEveryVideo(VideoData& videos, DateTime now) {
+    videos.LastVideoRevardTimestamp = now;
+    videos.LastVideoRevardTimestampChest = now;
+    videos.LastVideoRevardTimestampSkipTime = now;
+}
+
+void BuildEveryBuilding(std::vector<GeneratorData>& buildings) {
+    for (GeneratorData& building : buildings) {
+        building.Unlocked = true;
+        building.CurrentTier = std::max(building.CurrentTier, 1);
+        building.CurrentLevel = std::max(building.CurrentLevel, 1);
+        building.Active = true;
+    }
+}
+
+void Unbuild(GeneratorData& building) {
+    building.CurrentTier = 0;
+    building.CurrentLevel = 0;
+    building.Active = false;
+}
+
+// Far from done: the construction outlasts every case.
+void StartLongConstruction(GeneratorData& building) {
+    Unbuild(building);
+    building.BeingUpgraded = true;
+    building.TicksForTierUpgrade = 1000000;
+}
 
 // A headless game, with no town and so no spots, played by the scripted player.
 class AutoPlayerPickupsTest : public GameFixture {
@@ -18,11 +48,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         StartGame();
-        // Videos were just watched, so their gems do not mix with the pick-ups'.
-        VideoData& videos = Data().VideoData;
-        videos.LastVideoRevardTimestamp = clock->Now();
-        videos.LastVideoRevardTimestampChest = clock->Now();
-        videos.LastVideoRevardTimestampSkipTime = clock->Now();
+        JustWatchedEveryVideo(Data().VideoData, clock->Now());
         player = &session->world().CreateGameObject("AutoPlayer").AddComponent<AutoPlayer>();
         player->Init(session->Managers(), session->HasInterface(), nullptr);
     }
@@ -123,20 +149,9 @@ TEST_P(AutoPlayerNewTown, FoundsWhenItsRuleSays) {
     Data().PlayerData.Level = rule.LevelAtStart ? Manager<PlayerManager>().MaxLevel() - 1
                                                 : towns.NewTownLevel() - rule.LevelsShortOfOffer;
     Data().PlayerData.Exp = rule.LevelAtStart ? Manager<PlayerManager>().GetExperienceForLevelUp() : 0.0;
-    for (GeneratorData& building : Data().GeneratorsData) {
-        building.Unlocked = true;
-        building.CurrentTier = std::max(building.CurrentTier, 1);
-        building.CurrentLevel = std::max(building.CurrentLevel, 1);
-        building.Active = true;
-    }
+    BuildEveryBuilding(Data().GeneratorsData);
     if (rule.LastBuildingUnderConstruction) {
-        GeneratorData& last = Data().GeneratorsData.back();
-        last.CurrentTier = 0;
-        last.CurrentLevel = 0;
-        last.Active = false;
-        last.BeingUpgraded = true;
-        // Far from done: the construction outlasts the case.
-        last.TicksForTierUpgrade = 1000000;
+        StartLongConstruction(Data().GeneratorsData.back());
     }
     ASSERT_EQ(towns.CanFoundNewTown(), rule.LevelsShortOfOffer == 0);
     // What waiting one more level adds to gold production, by the catalogue's formula.
@@ -169,5 +184,74 @@ INSTANTIATE_TEST_SUITE_P(
         NewTownCase{"NotYetOffered", 1e9, 0.0, 1, false, false, 2, false},
         NewTownCase{"ABuildingStillGoingUp", 1e9, 0.0, 0, false, true, 2, false}),
     [](const auto& param) { return std::string(param.param.Name); });
+
+// Whether the scripted player finishes the town's last construction with gems: only when every
+// building is unlocked, the visit ends before the construction does, and the gems pay for it.
+struct LastConstructionCase {
+    const char* Name;
+    // The visit's length; 0: the player does not know when it leaves.
+    double VisitSeconds;
+    double Gems;
+    bool AnotherBuildingLocked;
+    bool Finished;
+};
+
+// A headless game whose buildings all stand but the last, which is going up for days, and where
+// no video brings gems (one game per case: a video's report outlives its game).
+class AutoPlayerLastConstruction : public GameFixture,
+                                   public ::testing::WithParamInterface<LastConstructionCase> {};
+
+TEST_P(AutoPlayerLastConstruction, IsFinishedWithGemsOnlyWhenItWouldOutlastTheVisit) {
+    const LastConstructionCase& test = GetParam();
+    StartGame();
+    JustWatchedEveryVideo(Data().VideoData, clock->Now());
+    BuildEveryBuilding(Data().GeneratorsData);
+    GeneratorData& last = Data().GeneratorsData.back();
+    StartLongConstruction(last);
+    if (test.AnotherBuildingLocked) {
+        GeneratorData& locked = Data().GeneratorsData[Data().GeneratorsData.size() - 2];
+        Unbuild(locked);
+        locked.Unlocked = false;
+    }
+    // Fewer gems than the cheapest time skip, so none goes to one.
+    ASSERT_LT(test.Gems, Data().BoostsData.CostForTimeSkip[0]);
+    Data().EconomyData.Resources[Gems] = test.Gems;
+    AutoPlayer& player = RunSetup::AttachAutoPlayer(*session, nullptr);
+    if (test.VisitSeconds > 0.0) {
+        player.SetVisitLength(test.VisitSeconds);
+    }
+    RunFrames(8, 0.25f);
+
+    EXPECT_EQ(player.ConstructionsFinishedWithGems(), test.Finished ? 1 : 0);
+    EXPECT_EQ(last.CurrentTier > 0, test.Finished);
+    EXPECT_EQ(Data().EconomyData.Resources[Gems] < test.Gems, test.Finished) << "gems spent only on it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rule, AutoPlayerLastConstruction,
+    ::testing::Values(LastConstructionCase{"OutlastsTheVisit", 600.0, 50.0, false, true},
+                      LastConstructionCase{"EndsWithinTheVisit", 1e9, 50.0, false, false},
+                      LastConstructionCase{"NoKnownEndOfTheVisit", 0.0, 50.0, false, false},
+                      LastConstructionCase{"TooFewGems", 600.0, 1.0, false, false},
+                      LastConstructionCase{"ABuildingStillLocked", 600.0, 50.0, true, false}),
+    [](const auto& param) { return std::string(param.param.Name); });
+
+// In a town being rebuilt, a time skip leaves the gems that finishing its last construction
+// costs; in the first town the skip comes first.
+TEST_F(GameFixture, TimeSkipsKeepTheGemsToFinishATownBeingRebuilt) {
+    StartGame();
+    ASSERT_EQ(Data().GeneratorsData.back().CurrentTier, 0) << "the last building is still ahead";
+    double& gems = Data().EconomyData.Resources[Gems];
+    gems = Data().BoostsData.CostForTimeSkip[0] + 1.0;
+    Data().NewTownData.TownsFounded = 1;
+    AutoPlayer& player = RunSetup::AttachAutoPlayer(*session, nullptr);
+    player.SetVisitLength(600.0);
+    RunFrames(3, 0.25f);
+    EXPECT_EQ(player.TimeSkipsBought(), 0) << "in a new town";
+
+    Data().NewTownData.TownsFounded = 0;
+    RunFrames(3, 0.25f);
+    EXPECT_EQ(player.TimeSkipsBought(), 1) << "in the first town";
+}
 
 } // namespace
