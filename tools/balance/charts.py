@@ -7,6 +7,9 @@ from collections import defaultdict
 from pathlib import Path
 
 import matplotlib
+import matplotlib.ticker
+
+from goals import twelfth_returns
 
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
@@ -155,6 +158,31 @@ def adventure_chart(found, out):
     save(figure, out, "adventures.png")
 
 
+def town_returns(events):
+    """(new town, hours) for each new town that brought every building back before the next."""
+    timed = [dict(e, seconds=float(e["seconds"])) for e in events]
+    buildings = len({e["subject"] for e in timed if e["kind"] == "built"})
+    returns = twelfth_returns(timed, buildings)
+    return [(town, hours(r)) for town, r in enumerate(returns, start=1) if r is not None and r >= 0]
+
+
+def returns_chart(found, out):
+    figure, ax = plt.subplots(figsize=(8, 5))
+    for index, (events, _) in enumerate(daily_player(found)):
+        points = town_returns(events)
+        ax.plot([p[0] for p in points], [p[1] for p in points], marker=".", alpha=0.6, label=f"seed {index + 1}")
+    ax.set_yscale("log")
+    # The returns span one decade or two: hours written out read better than powers of ten.
+    ax.set_yticks([1, 2, 5, 10, 20, 50, 100])
+    ax.yaxis.set_major_formatter(matplotlib.ticker.ScalarFormatter())
+    ax.yaxis.set_minor_formatter(matplotlib.ticker.NullFormatter())
+    ax.set_xlabel("new town (daily player)")
+    ax.set_ylabel("hours until every building stands again")
+    ax.grid(True, which="both", alpha=0.3)
+    ax.legend()
+    save(figure, out, "town_returns.png")
+
+
 def main():
     out = Path(sys.argv[1])
     found = runs(Path(sys.argv[2]) if len(sys.argv) > 2 else out / "runs")
@@ -166,6 +194,7 @@ def main():
     gems_chart(found, out)
     wait_chart(found, out)
     adventure_chart(found, out)
+    returns_chart(found, out)
 
 
 if __name__ == "__main__":
