@@ -257,28 +257,16 @@ void AutoPlayer::BuyTimeSkip() {
 }
 
 bool AutoPlayer::LastConstructionsUnderWay() const {
-    bool underWay = false;
-    for (const Generator* generator : _generators->Generators()) {
-        const int id = generator->GeneratorID();
-        if (_generators->GetTier(id) > 0) {
-            continue;
-        }
-        if (!_generators->IsBeingUpgraded(id)) {
-            return false;
-        }
-        underWay = true;
-    }
-    return underWay;
+    const std::vector<int> ahead = BuildingsNotStanding();
+    return !ahead.empty() && std::all_of(ahead.begin(), ahead.end(),
+                                         [this](int id) { return _generators->IsBeingUpgraded(id); });
 }
 
 void AutoPlayer::FinishConstructionsBeforeLeaving() {
     if (_premiumCurrency == nullptr || !LastConstructionsUnderWay()) {
         return;
     }
-    for (const int id : _generators->UnlockedGenerators()) {
-        if (_generators->GetTier(id) > 0) {
-            continue;
-        }
+    for (const int id : BuildingsNotStanding()) {
         const float secondsLeft = _generators->GetUpgradeTimeLeft(id);
         if (world().Time() + secondsLeft <= _visitEnd || !_premiumCurrency->CanSpeedUpWithGems(secondsLeft)) {
             continue;
@@ -297,11 +285,7 @@ double AutoPlayer::GemsToFinishTheTown() const {
         return 0.0;
     }
     double gems = 0.0;
-    for (const Generator* generator : _generators->Generators()) {
-        const int id = generator->GeneratorID();
-        if (_generators->GetTier(id) > 0) {
-            continue;
-        }
+    for (const int id : BuildingsNotStanding()) {
         const float seconds =
             _generators->IsBeingUpgraded(id)
                 ? _generators->GetUpgradeTimeLeft(id)
@@ -609,10 +593,17 @@ bool AutoPlayer::WantsNewTown() const {
 }
 
 bool AutoPlayer::EveryBuildingStands() const {
-    const auto& generators = _generators->Generators();
-    return std::all_of(generators.begin(), generators.end(), [this](const Generator* generator) {
-        return _generators->GetTier(generator->GeneratorID()) > 0;
-    });
+    return BuildingsNotStanding().empty();
+}
+
+std::vector<int> AutoPlayer::BuildingsNotStanding() const {
+    std::vector<int> ids;
+    for (const Generator* generator : _generators->Generators()) {
+        if (_generators->GetTier(generator->GeneratorID()) == 0) {
+            ids.push_back(generator->GeneratorID());
+        }
+    }
+    return ids;
 }
 
 void AutoPlayer::TakeNewTown() {

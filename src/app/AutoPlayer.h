@@ -141,6 +141,8 @@ private:
     void NoteBuiltGenerators();
     void TakeNewTown();
     bool EveryBuildingStands() const;
+    // The buildings of the town not built yet: locked, waiting for their construction or going up.
+    std::vector<int> BuildingsNotStanding() const;
     void Note(const std::string& text);
     void Record(std::string_view kind, std::string_view subject, double value);
     void SetGemSource(std::string_view source);
