@@ -242,10 +242,10 @@ void AutoPlayer::BuyTimeSkip() {
         return;
     }
     // The longest skip the gems pay for; whatever is left goes to quests.
+    const double kept = GemsToFinishTheTown();
     for (int level = TimeSkipLevelCount - 1; level >= 0; --level) {
         const auto skip = static_cast<TimeSkipLevel>(level);
-        if (_timeSkip->CanSkipTime(skip) &&
-            _economy->Resource(Gems) - _timeSkip->CostForSkip(skip) >= GemsToFinishTheTown()) {
+        if (_timeSkip->CanSkipTime(skip) && _economy->Resource(Gems) - _timeSkip->CostForSkip(skip) >= kept) {
             _timeSkip->SkipTimeIfPossibe(skip);
             ++_timeSkipsBought;
             Record("gems_spent", "time_skip", _timeSkip->CostForSkip(skip));
@@ -256,17 +256,15 @@ void AutoPlayer::BuyTimeSkip() {
     }
 }
 
-bool AutoPlayer::LastConstructionsUnderWay() const {
-    const std::vector<int> ahead = BuildingsNotStanding();
-    return !ahead.empty() && std::all_of(ahead.begin(), ahead.end(),
-                                         [this](int id) { return _generators->IsBeingUpgraded(id); });
-}
-
 void AutoPlayer::FinishConstructionsBeforeLeaving() {
-    if (_premiumCurrency == nullptr || !LastConstructionsUnderWay()) {
+    const std::vector<int> ahead = BuildingsNotStanding();
+    const bool lastOnesUnderWay = !ahead.empty() && std::all_of(ahead.begin(), ahead.end(), [this](int id) {
+        return _generators->IsBeingUpgraded(id);
+    });
+    if (_premiumCurrency == nullptr || !lastOnesUnderWay) {
         return;
     }
-    for (const int id : BuildingsNotStanding()) {
+    for (const int id : ahead) {
         const float secondsLeft = _generators->GetUpgradeTimeLeft(id);
         if (world().Time() + secondsLeft <= _visitEnd || !_premiumCurrency->CanSpeedUpWithGems(secondsLeft)) {
             continue;

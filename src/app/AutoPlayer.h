@@ -118,7 +118,6 @@ private:
     // under construction when the visit ends is finished with gems, if they pay for it (a few
     // gems, against hours of waiting).
     void FinishConstructionsBeforeLeaving();
-    bool LastConstructionsUnderWay() const;
     // The gems a time skip leaves in a town being rebuilt: what finishing the dearest of its
     // constructions still ahead would cost, so that the last building does not wait for want of them.
     double GemsToFinishTheTown() const;
